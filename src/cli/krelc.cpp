@@ -1,0 +1,161 @@
+// krelc: compiles KREL sources to SQS scripts from the command line.
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <system_error>
+#include <unistd.h>
+#include <vector>
+
+#include "FileIO.h"
+#include "KRELCompiler.h"
+#include "OutputFileName.h"
+#include "Product.h"
+
+namespace {
+
+constexpr std::string_view kUsage =
+    "Usage: krelc [--check] [--diagnostics=gcc|list] [-o OUT] FILE...\n"
+    "Compiles KREL sources to SQS scripts.\n"
+    "\n"
+    "Each FILE is compiled to a script beside it: its folder, its file name up to\n"
+    "the first \".\", then \".sqs\". \"-\" as FILE reads standard input.\n"
+    "\n"
+    "  -o OUT                   write the script to OUT (one FILE only); \"-\" is\n"
+    "                           standard output\n"
+    "  --check                  compile and report, write nothing\n"
+    "  --diagnostics=gcc|list   gcc: FILE:LINE: error: TEXT (the default)\n"
+    "                           list: [ERROR -1] FILE(LINE): TEXT\n"
+    "  --help                   show this help\n"
+    "  --version                show the version\n"
+    "\n"
+    "Exit status: 0 when every source compiled (warnings allowed), 1 when a source\n"
+    "had errors (nothing is written for it), 2 for a usage or file error.\n";
+
+enum TExit { exOk = 0, exSourceErrors = 1, exFileError = 2 };
+
+struct TOptions {
+    bool Check = false;
+    bool ListFormat = false;
+    bool HasOutput = false;
+    std::string Output;
+    std::vector<std::string> Sources;
+};
+
+void Complain(const std::string &text) { std::fprintf(stderr, "krelc: %s\n", text.c_str()); }
+
+int UsageError(const std::string &text) {
+    Complain(text);
+    std::fputs("Try 'krelc --help' for more information.\n", stderr);
+    return exFileError;
+}
+
+bool WriteToStdout(std::string_view data) {
+    return std::fwrite(data.data(), 1, data.size(), stdout) == data.size() && std::fflush(stdout) == 0;
+}
+
+void PrintDiagnostics(const TKRELErrorMessages &messages, const std::string &shownName, bool listFormat) {
+    for (const TKRELErrorMessage &message : messages) {
+        std::string line;
+        if (listFormat) {
+            line = ErrorListLine(message, std::filesystem::path(shownName).filename().string());
+        } else {
+            line = shownName + ":" + std::to_string(static_cast<int64_t>(message.Line) + 1) + ": " +
+                   (message.Kind == mkWarning ? "warning: " : "error: ") + message.Text;
+        }
+        std::fprintf(stderr, "%s\n", line.c_str());
+    }
+}
+
+// True when both paths name the same file, or would once the output exists.
+bool SameFile(const std::string &a, const std::string &b) {
+    std::error_code error;
+    if (std::filesystem::equivalent(a, b, error))
+        return true;
+    const auto canonicalA = std::filesystem::weakly_canonical(a, error);
+    if (error)
+        return false;
+    const auto canonicalB = std::filesystem::weakly_canonical(b, error);
+    return !error && canonicalA == canonicalB;
+}
+
+int CompileOne(TKRELCompiler &compiler, const std::string &source, const TOptions &options) {
+    const bool fromStdin = source == "-";
+    const std::string shownName = fromStdin ? "<stdin>" : source;
+    std::string text;
+    const TFileResult read = fromStdin ? ReadAllFromDescriptor(STDIN_FILENO, text) : ReadFileBytes(source, text);
+    if (!read) {
+        Complain("cannot read '" + shownName + "': " + read.Error);
+        return exFileError;
+    }
+
+    const bool ok = compiler.Compile(TLineList::FromText(text));
+    PrintDiagnostics(compiler.Messages(), shownName, options.ListFormat);
+    if (!ok)
+        return exSourceErrors;
+    if (options.Check)
+        return exOk;
+
+    const std::string output = options.HasOutput ? options.Output : fromStdin ? "-" : OutputFileName(source);
+    if (output == "-") {
+        if (!WriteToStdout(compiler.Compiled().Text())) {
+            Complain("cannot write to standard output");
+            return exFileError;
+        }
+        return exOk;
+    }
+    if (!fromStdin && SameFile(source, output)) {
+        Complain("'" + output + "' is the source itself; the compiled script would overwrite it");
+        return exFileError;
+    }
+    const TFileResult written = WriteFileAtomic(output, compiler.Compiled().Text());
+    if (!written) {
+        Complain("cannot write '" + output + "': " + written.Error);
+        return exFileError;
+    }
+    return exOk;
+}
+
+}  // namespace
+
+int main(int argc, char **argv) {
+    TOptions options;
+    bool optionsEnded = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (optionsEnded || arg == "-" || !arg.starts_with("-")) {
+            options.Sources.emplace_back(arg);
+        } else if (arg == "--") {
+            optionsEnded = true;
+        } else if (arg == "--help") {
+            std::fputs(kUsage.data(), stdout);
+            return exOk;
+        } else if (arg == "--version") {
+            std::printf("krelc (%s) %s\n", ProductName.data(), ProductVersion.data());
+            return exOk;
+        } else if (arg == "--check") {
+            options.Check = true;
+        } else if (arg == "--diagnostics=gcc" || arg == "--diagnostics=list") {
+            options.ListFormat = arg == "--diagnostics=list";
+        } else if (arg == "-o") {
+            if (i + 1 >= argc)
+                return UsageError("option '-o' needs a file name");
+            options.HasOutput = true;
+            options.Output = argv[++i];
+        } else {
+            return UsageError("unknown option '" + std::string(arg) + "'");
+        }
+    }
+    if (options.Sources.empty())
+        return UsageError("no source file given");
+    if (options.HasOutput && options.Sources.size() > 1)
+        return UsageError("'-o' takes one source file only");
+
+    TKRELCompiler compiler;
+    int status = exOk;
+    for (const std::string &source : options.Sources)
+        status = std::max(status, CompileOne(compiler, source, options));
+    return status;
+}

@@ -1,0 +1,63 @@
+#include "KRELMessages.h"
+
+#include <iterator>
+
+namespace {
+
+// The texts are what users have long seen in the error list, misspellings included.
+constexpr TMessageDef kMessages[] = {
+    {TMessageId::miCommentNotClosed, mkError, -1, "Comment not closed"},
+    {TMessageId::miUnclosedStringLiteral, mkError, -1, "unclosed Stringliteral"},
+    {TMessageId::miUnexpectedBlockEnd, mkError, -1, "Unexcepted Blockend"},
+    {TMessageId::miUnclosedBlock, mkError, -1, "Unclosed Block"},
+    {TMessageId::miIfWithoutCondition, mkError, -1, "if-construct without condition"},
+    {TMessageId::miIfZeroLengthCondition, mkWarning, -2, "Warn: if-construct with zero-length condition"},
+    {TMessageId::miIfWithoutBlock, mkError, -1, "if-construct without block"},
+    {TMessageId::miElseWithoutBlock, mkError, -1, "else without block"},
+    {TMessageId::miForWithoutConditions, mkError, -1, "for-construct without conditions"},
+    {TMessageId::miForTooFewConditions, mkError, -1, "for-construct has only %1 conditions; need 3"},
+    {TMessageId::miForTooManyConditions, mkWarning, -1, "for-construct has to many conditions"},
+    {TMessageId::miForWithoutBlock, mkError, -1, "for-construct without block"},
+    {TMessageId::miWhileWithoutConditions, mkError, -1, "while-construct without conditions"},
+    {TMessageId::miWhileZeroLengthCondition, mkWarning, -2, "Warn: while-construct with zero-length condition"},
+    {TMessageId::miWhileWithoutBlock, mkError, -1, "while-construct without block"},
+    {TMessageId::miNestedTooDeep, mkError, -1, "Blocks nested too deep"},
+};
+
+constexpr bool TableFollowsIds() {
+    for (std::size_t i = 0; i < std::size(kMessages); ++i)
+        if (kMessages[i].Id != static_cast<TMessageId>(i))
+            return false;
+    return true;
+}
+static_assert(TableFollowsIds(), "kMessages must list the ids in declaration order");
+
+}  // namespace
+
+const TMessageDef &MessageDef(TMessageId id) { return kMessages[static_cast<std::size_t>(id)]; }
+
+std::string MessageText(TMessageId id, std::string_view argument) {
+    const std::string_view text = MessageDef(id).Text;
+    const std::size_t at = text.find("%1");
+    if (at == std::string_view::npos)
+        return std::string(text);
+    std::string result(text.substr(0, at));
+    result.append(argument);
+    result.append(text.substr(at + 2));
+    return result;
+}
+
+std::string_view KindWord(uint8_t kind) {
+    static constexpr std::string_view kWords[] = {"FATAL", "ERROR", "WARN", "BUG", "DEBUG"};
+    return kind < std::size(kWords) ? kWords[kind] : std::string_view();
+}
+
+std::string ErrorListLine(const TKRELErrorMessage &message, std::string_view fileName) {
+    std::string line = "[";
+    line.append(KindWord(message.Kind));
+    line.append(" ").append(std::to_string(message.Code)).append("] ");
+    line.append(fileName);
+    line.append("(").append(std::to_string(static_cast<int64_t>(message.Line) + 1)).append("): ");
+    line.append(message.Text);
+    return line;
+}
