@@ -91,7 +91,9 @@ int CompileOne(TKRELCompiler &compiler, const std::string &source, const TOption
         return exFileError;
     }
 
-    const bool ok = compiler.Compile(TLineList::FromText(text));
+    TLineList lines = TLineList::FromText(text);
+    std::string().swap(text);  // the line list holds it now; a large script needs no second copy
+    const bool ok = compiler.Compile(std::move(lines));
     PrintDiagnostics(compiler.Messages(), shownName, options.ListFormat);
     if (!ok)
         return exSourceErrors;

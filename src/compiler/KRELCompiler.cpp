@@ -16,6 +16,14 @@ struct TKeyword {
 };
 constexpr TKeyword kKeywords[] = {{"if", ckIf}, {"for", ckFor}, {"while", ckWhile}};
 
+// The keywords begin with different letters, so the first one decides.
+const TKeyword *KeywordStartingWith(char c) {
+    for (const TKeyword &keyword : kKeywords)
+        if (keyword.Word[0] == c)
+            return &keyword;
+    return nullptr;
+}
+
 // Raises a counter for the lifetime of a scope, so every way out undoes it.
 class TDepthGuard {
 public:
@@ -90,12 +98,12 @@ std::string_view CutLineComment(std::string_view line) { return line.substr(0, l
 
 }  // namespace
 
-bool TKRELCompiler::Compile(const TLineList &source) {
+bool TKRELCompiler::Compile(TLineList source) {
     FMessages.clear();
     FCompiled.Clear();
     FCompiled.Add(";compiled with KREL-Compiler 0.9.3");
     FCompiled.AddParts({";visit ", ProductHomePage, " for more"});
-    SourceCopy = source;
+    SourceCopy = std::move(source);
     LabelCounters.fill(1);
     NestingDepth = 0;
 
@@ -111,8 +119,6 @@ bool TKRELCompiler::Compile(const TLineList &source) {
     if (ok)
         RemoveBlankLines();
 
-    std::string().swap(FWork);
-    FLineMap.Clear();
     return ok;
 }
 
@@ -138,6 +144,7 @@ bool TKRELCompiler::RemoveComments() {
     FWork.clear();
     FWork.reserve(SourceCopy.Text().size());
     FLineMap.Clear();
+    FLineMap.Reserve(SourceCopy.Count());
     TWorkWriter writer(FWork, FLineMap);
 
     bool inComment = false;
@@ -210,6 +217,8 @@ bool TKRELCompiler::CheckBlocks() {
     std::vector<std::size_t> open;  // unmatched "{", innermost last
     for (std::size_t i = 0; i < FWork.size(); ++i) {
         const char c = FWork[i];
+        if (c != '"' && c != '\n' && c != '{' && c != '}')
+            continue;
         if (c == '"') {
             inString = !inString;
         } else if (c == '\n') {
@@ -290,13 +299,12 @@ std::optional<TKRELCompiler::TKeywordHit> TKRELCompiler::FindConstruct(std::size
             inString = !inString;
             continue;
         }
-        if (inString || (i > 0 && IsWordChar(FWork[i - 1])))
+        const TKeyword *keyword = KeywordStartingWith(c);
+        if (inString || !keyword || (i > 0 && IsWordChar(FWork[i - 1])))
             continue;
-        for (const TKeyword &keyword : kKeywords) {
-            const std::size_t after = i + keyword.Word.size();
-            if (after < end && FWork.compare(i, keyword.Word.size(), keyword.Word) == 0 && IsKeywordEnd(FWork[after]))
-                return TKeywordHit{i, keyword.Kind};
-        }
+        const std::size_t after = i + keyword->Word.size();
+        if (after < end && FWork.compare(i, keyword->Word.size(), keyword->Word) == 0 && IsKeywordEnd(FWork[after]))
+            return TKeywordHit{i, keyword->Kind};
     }
     return std::nullopt;
 }

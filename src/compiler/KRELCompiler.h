@@ -24,10 +24,11 @@ enum TConstructKind : uint8_t { ckIf, ckFor, ckWhile, ckCase };
 // exceptions. Not re-entrant: one compilation at a time.
 class TKRELCompiler {
 public:
-    // Compiles the source lines (which stay unchanged). True: Compiled() is the
-    // complete output and Messages() holds only warnings. False: Messages()
-    // holds at least one error and Compiled() is to be ignored.
-    bool Compile(const TLineList &source);
+    // Compiles the source lines. True: Compiled() is the complete output and
+    // Messages() holds only warnings. False: Messages() holds at least one
+    // error and Compiled() is to be ignored. The compiler keeps its own copy
+    // of the source; a caller that needs no more of its list moves it in.
+    bool Compile(TLineList source);
     // Appends a diagnostic to Messages().
     void AddMessage(int32_t line, uint8_t kind, std::string text, int32_t code);
 

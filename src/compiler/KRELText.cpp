@@ -36,12 +36,6 @@ bool IsKeywordEnd(char c) {
     return (u >= 1 && u <= 32) || c == '(' || c == '{';
 }
 
-bool IsWordChar(char c) {
-    const unsigned char u = static_cast<unsigned char>(c);
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '$' ||
-           c == '#' || u > 127;
-}
-
 std::optional<TBlock> FindBlock(std::string_view s, std::size_t from) {
     bool inString = false;
     std::size_t open = std::string_view::npos;

@@ -26,7 +26,11 @@ bool IsBlank(std::string_view s);
 bool IsKeywordEnd(char c);
 // A character that continues a word: letters, digits, "_", "$", "#" and the
 // bytes above 127 (the letters of 8-bit code pages).
-bool IsWordChar(char c);
+inline bool IsWordChar(char c) {
+    const unsigned char u = static_cast<unsigned char>(c);
+    return (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') || u == '_' || u == '$' ||
+           u == '#' || u > 127;
+}
 
 // The first brace block that opens at or after from, outside string literals.
 struct TBlock {

@@ -1,27 +1,40 @@
 #include "LineList.h"
 
+#include <algorithm>
+#include <cstring>
+
 TLineList::TLineList(std::initializer_list<std::string_view> lines) {
     for (std::string_view line : lines)
         Add(line);
 }
 
 TLineList TLineList::FromText(std::string_view text) {
+    // Every break counted once gives the line count, exactly for files with
+    // one kind of break; the text grows by at most CR LF per line.
+    const auto lf = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
+    const auto cr = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\r'));
+    const std::size_t lines = std::max(lf, cr) + 1;
     TLineList list;
-    list.FText.reserve(text.size() + text.size() / 16 + 2);
+    list.FText.reserve(text.size() + 2 * lines);
+    list.FStarts.reserve(lines);
+    // The next CR and the next LF are found with memchr and refreshed only
+    // once passed, so long runs without breaks are skipped at memory speed.
+    auto find = [&text](char c, std::size_t from) {
+        const void *hit = from < text.size() ? std::memchr(text.data() + from, c, text.size() - from) : nullptr;
+        return hit ? static_cast<std::size_t>(static_cast<const char *>(hit) - text.data()) : text.size();
+    };
+    std::size_t nextCr = find('\r', 0);
+    std::size_t nextLf = find('\n', 0);
     std::size_t begin = 0;
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const char c = text[i];
-        if (c != '\r' && c != '\n') {
-            ++i;
-            continue;
-        }
-        list.Add(text.substr(begin, i - begin));
-        i += (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ? 2 : 1;
-        begin = i;
+    while (begin < text.size()) {
+        if (nextCr < begin)
+            nextCr = find('\r', begin);
+        if (nextLf < begin)
+            nextLf = find('\n', begin);
+        const std::size_t brk = std::min(nextCr, nextLf);
+        list.Add(text.substr(begin, brk - begin));
+        begin = brk + (brk == nextCr && nextLf == brk + 1 ? 2 : 1);
     }
-    if (begin < text.size())
-        list.Add(text.substr(begin));
     return list;
 }
 

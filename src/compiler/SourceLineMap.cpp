@@ -8,6 +8,11 @@ void TSourceLineMap::Clear() {
     FJoins.clear();
 }
 
+void TSourceLineMap::Reserve(std::size_t sourceLines) {
+    FLineStarts.reserve(sourceLines);
+    FLineSources.reserve(sourceLines);
+}
+
 void TSourceLineMap::StartLine(std::size_t pos, int32_t sourceLine) {
     FLineStarts.push_back(pos);
     FLineSources.push_back(sourceLine);

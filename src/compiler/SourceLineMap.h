@@ -13,6 +13,8 @@
 class TSourceLineMap {
 public:
     void Clear();
+    // Room for the lines of a work text made from sourceLines lines.
+    void Reserve(std::size_t sourceLines);
     // A line of the work text starts at position pos and comes from sourceLine.
     void StartLine(std::size_t pos, int32_t sourceLine);
     // From position pos on, the current work line continues with sourceLine.

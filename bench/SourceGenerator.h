@@ -1,0 +1,73 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// A deterministic KREL source of about the given number of lines, mixing what
+// mission scripts hold: plain statements, line and block comments, blank
+// lines, and if/else, while and for constructs, some of them nested.
+inline std::string GenerateKRELSource(std::size_t lines) {
+    static const char *const kStatements[] = {
+        "_unit setDamage 0.5",
+        "~2",
+        "hint format [\"%1 left\", _count]",
+        "_count = _count + 1",
+        "@(unitReady _unit)",
+        "_pos = getPos player",
+        "player sideChat \"Move out\"",
+        "_group move (getMarkerPos \"wp1\")",
+    };
+    uint32_t state = 12345;
+    auto next = [&state](uint32_t n) {
+        state = state * 1664525u + 1013904223u;
+        return (state >> 8) % n;
+    };
+    auto statement = [&]() { return std::string(kStatements[next(8)]); };
+
+    std::string text;
+    std::size_t count = 0;
+    auto line = [&](const std::string &s) {
+        text += s;
+        text += "\r\n";
+        ++count;
+    };
+    while (count < lines) {
+        switch (next(10)) {
+        case 0:
+            line("// check the convoy again");
+            break;
+        case 1:
+            line("/* the ambush waits here");
+            line("   until the convoy is near */ " + statement());
+            break;
+        case 2:
+            line("");
+            break;
+        case 3:
+            line("if (_count > " + std::to_string(next(9)) + ") {");
+            line("    " + statement());
+            line("    " + statement());
+            line("} else {");
+            line("    " + statement());
+            line("}");
+            break;
+        case 4:
+            line("while (alive _unit) {");
+            line("    " + statement());
+            line("    if (_unit distance player < 50) {");
+            line("        " + statement());
+            line("    }");
+            line("}");
+            break;
+        case 5:
+            line("for (_i = 0; _i < " + std::to_string(next(9) + 1) + "; _i = _i + 1) {");
+            line("    " + statement() + " // step");
+            line("}");
+            break;
+        default:
+            line(statement());
+            break;
+        }
+    }
+    return text;
+}
