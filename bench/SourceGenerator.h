@@ -5,7 +5,7 @@
 
 // A deterministic KREL source of about the given number of lines, mixing what
 // mission scripts hold: plain statements, line and block comments, blank
-// lines, and if/else, while and for constructs, some of them nested.
+// lines, and if/else, while, for and case constructs, some of them nested.
 inline std::string GenerateKRELSource(std::size_t lines) {
     static const char *const kStatements[] = {
         "_unit setDamage 0.5",
@@ -32,7 +32,7 @@ inline std::string GenerateKRELSource(std::size_t lines) {
         ++count;
     };
     while (count < lines) {
-        switch (next(10)) {
+        switch (next(11)) {
         case 0:
             line("// check the convoy again");
             break;
@@ -62,6 +62,15 @@ inline std::string GenerateKRELSource(std::size_t lines) {
         case 5:
             line("for (_i = 0; _i < " + std::to_string(next(9) + 1) + "; _i = _i + 1) {");
             line("    " + statement() + " // step");
+            line("}");
+            break;
+        case 6:
+            line("case (side _unit) {");
+            line("    west: { " + statement() + " }");
+            line("    east, resistance: {");
+            line("        " + statement());
+            line("    }");
+            line("    else { " + statement() + " }");
             line("}");
             break;
         default:

@@ -1,6 +1,5 @@
 #include "KRELCompiler.h"
 
-#include <charconv>
 #include <cstring>
 
 #include "Product.h"
@@ -14,7 +13,7 @@ struct TKeyword {
     std::string_view Word;
     TConstructKind Kind;
 };
-constexpr TKeyword kKeywords[] = {{"if", ckIf}, {"for", ckFor}, {"while", ckWhile}};
+constexpr TKeyword kKeywords[] = {{"if", ckIf}, {"for", ckFor}, {"while", ckWhile}, {"case", ckCase}};
 
 // The keywords begin with different letters, so the first one decides.
 const TKeyword *KeywordStartingWith(char c) {
@@ -280,7 +279,8 @@ bool TKRELCompiler::Translate(std::size_t begin, std::size_t end) {
                 ok = TranslateFor(hit->Pos, end, indent, after) && ok;
                 break;
             case ckCase:
-                break;  // not a keyword of kKeywords yet
+                ok = TranslateCase(hit->Pos, end, indent, after) && ok;
+                break;
             }
         }
         begin = after;
@@ -311,14 +311,20 @@ std::optional<TKRELCompiler::TKeywordHit> TKRELCompiler::FindConstruct(std::size
 
 // The condition is the raw text between the first "(" after the keyword and
 // its matching ")"; parentheses inside string literals do not count. A "{"
-// before the condition closes is reported as braceError and ends it.
+// before the condition closes is reported as braceError and ends it; so is a
+// nested "(" when nestedError is given (a case variable takes no parentheses).
 TKRELCompiler::TCondition TKRELCompiler::ExtractCondition(std::size_t keyword, std::size_t end, TMessageId braceError,
-                                                          bool &ok) {
+                                                          std::optional<TMessageId> nestedError, bool &ok) {
     std::size_t open = std::string_view::npos;
     std::size_t depth = 0;
     bool inString = false;
     auto taken = [&](std::size_t stop) {
         return open == std::string_view::npos ? std::string_view() : Work(stop).substr(open + 1);
+    };
+    auto fail = [&](TMessageId id, std::size_t at) {
+        Report(id, keyword);
+        ok = false;
+        return TCondition{taken(at), at};
     };
     for (std::size_t i = keyword; i < end; ++i) {
         const char c = FWork[i];
@@ -329,13 +335,13 @@ TKRELCompiler::TCondition TKRELCompiler::ExtractCondition(std::size_t keyword, s
         } else if (c == '(') {
             if (depth++ == 0)
                 open = i;
+            else if (nestedError)
+                return fail(*nestedError, i);
         } else if (c == ')') {
             if (depth > 0 && --depth == 0)
                 return {taken(i), i + 1};
         } else if (c == '{') {
-            Report(braceError, keyword);
-            ok = false;
-            return {taken(i), i};
+            return fail(braceError, i);
         }
     }
     return {taken(end), end};
@@ -347,7 +353,7 @@ TKRELCompiler::TCondition TKRELCompiler::ExtractCondition(std::size_t keyword, s
 bool TKRELCompiler::TranslateIf(std::size_t keyword, std::size_t end, const std::string &indent, std::size_t &after) {
     const int32_t n = LabelCounters[ckIf]++;
     bool ok = true;
-    const TCondition condition = ExtractCondition(keyword, end, TMessageId::miIfWithoutCondition, ok);
+    const TCondition condition = ExtractCondition(keyword, end, TMessageId::miIfWithoutCondition, std::nullopt, ok);
     if (IsBlank(condition.Text))
         Report(TMessageId::miIfZeroLengthCondition, keyword);
     const std::optional<TBlock> block = FindBlock(Work(end), condition.End);
@@ -358,14 +364,14 @@ bool TKRELCompiler::TranslateIf(std::size_t keyword, std::size_t end, const std:
     const std::size_t elseWord = FindElse(Work(end), block->Close + 1);
     const bool hasElse = elseWord != std::string_view::npos;
 
-    EmitConditionalJump(indent, condition.Text, "if", n);
-    EmitJump(indent, hasElse ? "else" : "endif", n);
-    EmitLabel(indent, "if", n);
+    EmitConditionalJump(indent, condition.Text, Label("if", n));
+    EmitJump(indent, Label(hasElse ? "else" : "endif", n));
+    EmitLabel(indent, Label("if", n));
     ok = TranslateBody(*block) && ok;
     after = block->Close + 1;
     if (hasElse) {
-        EmitJump(indent, "endif", n);
-        EmitLabel(indent, "else", n);
+        EmitJump(indent, Label("endif", n));
+        EmitLabel(indent, Label("else", n));
         // Only blanks and line breaks may stand between "else" and its "{"
         // ("else if" is no else part); "else {}" is a valid, empty one.
         std::size_t brace = elseWord + 4;
@@ -381,7 +387,7 @@ bool TKRELCompiler::TranslateIf(std::size_t keyword, std::size_t end, const std:
         ok = TranslateBody(*elseBlock) && ok;
         after = elseBlock->Close + 1;
     }
-    EmitLabel(indent, "endif", n);
+    EmitLabel(indent, Label("endif", n));
     return ok;
 }
 
@@ -391,7 +397,7 @@ bool TKRELCompiler::TranslateWhile(std::size_t keyword, std::size_t end, const s
                                    std::size_t &after) {
     const int32_t n = LabelCounters[ckWhile]++;
     bool ok = true;
-    const TCondition condition = ExtractCondition(keyword, end, TMessageId::miWhileWithoutConditions, ok);
+    const TCondition condition = ExtractCondition(keyword, end, TMessageId::miWhileWithoutConditions, std::nullopt, ok);
     if (IsBlank(condition.Text))
         Report(TMessageId::miWhileZeroLengthCondition, keyword);
     const std::optional<TBlock> block = FindBlock(Work(end), condition.End);
@@ -399,12 +405,12 @@ bool TKRELCompiler::TranslateWhile(std::size_t keyword, std::size_t end, const s
         Report(TMessageId::miWhileWithoutBlock, keyword);
         return false;
     }
-    EmitConditionalJump(indent, condition.Text, "while", n);
-    EmitJump(indent, "endWhile", n);
-    EmitLabel(indent, "while", n);
+    EmitConditionalJump(indent, condition.Text, Label("while", n));
+    EmitJump(indent, Label("endWhile", n));
+    EmitLabel(indent, Label("while", n));
     ok = TranslateBody(*block) && ok;
-    EmitConditionalJump(indent, condition.Text, "while", n);
-    EmitLabel(indent, "endWhile", n);
+    EmitConditionalJump(indent, condition.Text, Label("while", n));
+    EmitLabel(indent, Label("endWhile", n));
     after = block->Close + 1;
     return ok;
 }
@@ -415,7 +421,7 @@ bool TKRELCompiler::TranslateWhile(std::size_t keyword, std::size_t end, const s
 bool TKRELCompiler::TranslateFor(std::size_t keyword, std::size_t end, const std::string &indent, std::size_t &after) {
     const int32_t n = LabelCounters[ckFor]++;
     bool ok = true;
-    const TCondition condition = ExtractCondition(keyword, end, TMessageId::miForWithoutConditions, ok);
+    const TCondition condition = ExtractCondition(keyword, end, TMessageId::miForWithoutConditions, std::nullopt, ok);
     const std::vector<std::string_view> parts = SplitOutside(condition.Text, ';');
     if (parts.size() < 3) {
         Report(TMessageId::miForTooFewConditions, keyword, std::to_string(parts.size()));
@@ -427,13 +433,13 @@ bool TKRELCompiler::TranslateFor(std::size_t keyword, std::size_t end, const std
         ok = false;
     } else {
         FCompiled.AddParts({indent, parts[0]});
-        EmitConditionalJump(indent, parts[1], "for", n);
-        EmitJump(indent, "endFor", n);
-        EmitLabel(indent, "for", n);
+        EmitConditionalJump(indent, parts[1], Label("for", n));
+        EmitJump(indent, Label("endFor", n));
+        EmitLabel(indent, Label("for", n));
         ok = TranslateBody(*block) && ok;
         FCompiled.AddParts({indent, parts[2]});
-        EmitConditionalJump(indent, parts[1], "for", n);
-        EmitLabel(indent, "endFor", n);
+        EmitConditionalJump(indent, parts[1], Label("for", n));
+        EmitLabel(indent, Label("endFor", n));
         after = block->Close + 1;
     }
     if (parts.size() > 3)
@@ -441,29 +447,20 @@ bool TKRELCompiler::TranslateFor(std::size_t keyword, std::size_t end, const std
     return ok;
 }
 
-namespace {
-
-struct TNumber {
-    explicit TNumber(int32_t n) { Length = static_cast<std::size_t>(std::to_chars(Digits, Digits + sizeof Digits, n).ptr - Digits); }
-    std::string_view View() const { return {Digits, Length}; }
-    char Digits[12];
-    std::size_t Length;
-};
-
-}  // namespace
-
-void TKRELCompiler::EmitConditionalJump(const std::string &indent, std::string_view condition, std::string_view label,
-                                        int32_t n) {
-    const TNumber number(n);
-    FCompiled.AddParts({indent, "?(", condition, "): goto \"", label, number.View(), "\""});
+std::string TKRELCompiler::Label(std::string_view prefix, int32_t n) {
+    std::string label(prefix);
+    label.append(std::to_string(n));
+    return label;
 }
 
-void TKRELCompiler::EmitJump(const std::string &indent, std::string_view label, int32_t n) {
-    const TNumber number(n);
-    FCompiled.AddParts({indent, "goto \"", label, number.View(), "\""});
+void TKRELCompiler::EmitConditionalJump(const std::string &indent, std::string_view condition, std::string_view label) {
+    FCompiled.AddParts({indent, "?(", condition, "): goto \"", label, "\""});
 }
 
-void TKRELCompiler::EmitLabel(const std::string &indent, std::string_view label, int32_t n) {
-    const TNumber number(n);
-    FCompiled.AddParts({indent, "#", label, number.View()});
+void TKRELCompiler::EmitJump(const std::string &indent, std::string_view label) {
+    FCompiled.AddParts({indent, "goto \"", label, "\""});
+}
+
+void TKRELCompiler::EmitLabel(const std::string &indent, std::string_view label) {
+    FCompiled.AddParts({indent, "#", label});
 }

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "KRELMessages.h"
 #include "KRELText.h"
@@ -14,6 +15,15 @@
 
 // The kinds of construct, in the order of TKRELCompiler::LabelCounters.
 enum TConstructKind : uint8_t { ckIf, ckFor, ckWhile, ckCase };
+
+// One value of a case construct. The first value of an arm carries the arm's
+// body; further values of a comma list point at that first value by Group.
+struct TCaseCondition {
+    std::string Value;      // the value as written, blanks around it removed
+    std::string_view Body;  // the arm's body in the work text (first value only)
+    std::size_t BodyPos;    // work text position where the body begins
+    int32_t Group;          // -1, or the list index of the arm's first value
+};
 
 // Translates KREL (SQS with if/else, while, for and case blocks) into plain SQS.
 //
@@ -54,17 +64,24 @@ private:
     bool TranslateIf(std::size_t keyword, std::size_t end, const std::string &indent, std::size_t &after);
     bool TranslateWhile(std::size_t keyword, std::size_t end, const std::string &indent, std::size_t &after);
     bool TranslateFor(std::size_t keyword, std::size_t end, const std::string &indent, std::size_t &after);
+    bool TranslateCase(std::size_t keyword, std::size_t end, const std::string &indent, std::size_t &after);
+    bool ReadCaseArms(const TBlock &caseBlock, std::vector<TCaseCondition> &conditions);
+    std::size_t ReadCaseArm(std::string_view values, std::size_t separator, std::size_t stop,
+                            std::vector<TCaseCondition> &conditions, bool &ok);
 
     struct TKeywordHit {
         std::size_t Pos;
         TConstructKind Kind;
     };
     std::optional<TKeywordHit> FindConstruct(std::size_t begin, std::size_t end) const;
-    TCondition ExtractCondition(std::size_t keyword, std::size_t end, TMessageId braceError, bool &ok);
+    TCondition ExtractCondition(std::size_t keyword, std::size_t end, TMessageId braceError,
+                                std::optional<TMessageId> nestedError, bool &ok);
 
-    void EmitConditionalJump(const std::string &indent, std::string_view condition, std::string_view label, int32_t n);
-    void EmitJump(const std::string &indent, std::string_view label, int32_t n);
-    void EmitLabel(const std::string &indent, std::string_view label, int32_t n);
+    // The only three shapes of line the translation generates besides copies.
+    static std::string Label(std::string_view prefix, int32_t n);
+    void EmitConditionalJump(const std::string &indent, std::string_view condition, std::string_view label);
+    void EmitJump(const std::string &indent, std::string_view label);
+    void EmitLabel(const std::string &indent, std::string_view label);
 
     // Adds the diagnostic id for the source line of work text position pos.
     void Report(TMessageId id, std::size_t pos, std::string_view argument = {});

@@ -22,6 +22,15 @@ constexpr TMessageDef kMessages[] = {
     {TMessageId::miWhileZeroLengthCondition, mkWarning, -2, "Warn: while-construct with zero-length condition"},
     {TMessageId::miWhileWithoutBlock, mkError, -1, "while-construct without block"},
     {TMessageId::miNestedTooDeep, mkError, -1, "Blocks nested too deep"},
+    {TMessageId::miCaseOnlyValues, mkError, -1, "Only values are allowed in case-condition"},
+    {TMessageId::miCaseVariableNotClosed, mkError, -1, "conditionvariable of case-construct need to be closed"},
+    {TMessageId::miCaseWithoutVariable, mkError, -1, "case-construct without conditionvariable"},
+    {TMessageId::miCaseCharactersBetween, mkError, -1,
+     "Characters between \":\" and \"{\" are not allowed? Maybe you forget \"{}\"?"},
+    {TMessageId::miCaseElseInList, mkError, -1,
+     "\"else\" can not be combined with multible conditions in a case-statement"},
+    {TMessageId::miCaseWithoutConditions, mkError, -1, "case-construct without conditions"},
+    {TMessageId::miCaseWithoutBlock, mkError, -1, "case-construct without block"},
 };
 
 constexpr bool TableFollowsIds() {

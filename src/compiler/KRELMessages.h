@@ -39,6 +39,13 @@ enum class TMessageId : uint8_t {
     miWhileZeroLengthCondition,
     miWhileWithoutBlock,
     miNestedTooDeep,
+    miCaseOnlyValues,
+    miCaseVariableNotClosed,
+    miCaseWithoutVariable,
+    miCaseCharactersBetween,
+    miCaseElseInList,
+    miCaseWithoutConditions,
+    miCaseWithoutBlock,
 };
 
 struct TMessageDef {

@@ -58,6 +58,30 @@ const TTranslation kTranslations[] = {
     {"TabsInsideLinesBecomeBlanks", "while (a) {\n\thint\t\"a\tb\"\n}\n",
      "?(a): goto \"while1\"\ngoto \"endWhile1\"\n#while1\n\thint \"a b\"\n?(a): goto \"while1\"\n#endWhile1\n"},
     {"PlainBracePairsAreCopied", "{ a }\n", "{ a }\n"},
+
+    // case
+    {"CaseWithoutDefaultEndsWithItsEndLabel", "case (_x) {\n 1: { a }\n 2, 3: { b\n c }\n}\n",
+     "?(_x == 1): goto \"case1_1\"\n?(_x == 2): goto \"case1_2\"\n?(_x == 3): goto \"case1_2\"\n"
+     "goto \"case_end1\"\n#case1_1\n\ta\ngoto \"case_end1\"\n#case1_2\n\tb\n\tc\n#case_end1\n"},
+    {"DefaultArmWithoutColonMayComeFirst", "case (_x) { else {d} 1: {a} }\n",
+     "?(_x == 1): goto \"case1_2\"\ngoto \"case_else1\"\n#case1_2\n\ta\ngoto \"case_end1\"\n#case_else1\n\td\n"
+     "#case_end1\n"},
+    {"CapitalElseIsAnOrdinaryValue", "case (_s) { ELSE: {x} }\n",
+     "?(_s == ELSE): goto \"case1_1\"\ngoto \"case_end1\"\n#case1_1\n\tx\n#case_end1\n"},
+    {"QuotedCommasColonsAndBracesAreValueText", "case (_s) { \"a,b\", \"c:}\": { hint \"{\" } }\n",
+     "?(_s == \"a,b\"): goto \"case1_1\"\n?(_s == \"c:}\"): goto \"case1_1\"\ngoto \"case_end1\"\n#case1_1\n"
+     "\thint \"{\"\n#case_end1\n"},
+    {"VariableIsRawAndValuesAreTrimmedWithTrailingCommaDropped", "case ( _x ) {\n\t1 ,\n 2 , : {x} }\n",
+     "?( _x  == 1): goto \"case1_1\"\n?( _x  == 2): goto \"case1_1\"\ngoto \"case_end1\"\n#case1_1\n\tx\n"
+     "#case_end1\n"},
+    {"CaseBodyIsTheBlockAfterTheKeyword", "{ a }\ncase (_x) { 1: {b} }\n",
+     "{ a }\n?(_x == 1): goto \"case1_1\"\ngoto \"case_end1\"\n#case1_1\n\tb\n#case_end1\n"},
+    {"ConstructsInsideArmsAreNestedAndNumberedOuterFirst", "case (_x) {\n 1: {\n  case (_y) { 2: {if (a) {b}} }\n }\n}\n"
+     "case (_z) { 3: {c} }\n",
+     "?(_x == 1): goto \"case1_1\"\ngoto \"case_end1\"\n#case1_1\n\t?(_y == 2): goto \"case2_1\"\n"
+     "\tgoto \"case_end2\"\n\t#case2_1\n\t\t?(a): goto \"if1\"\n\t\tgoto \"endif1\"\n\t\t#if1\n\t\t\tb\n"
+     "\t\t#endif1\n\t#case_end2\n#case_end1\n?(_z == 3): goto \"case3_1\"\ngoto \"case_end3\"\n#case3_1\n\tc\n"
+     "#case_end3\n"},
 };
 
 void PrintTo(const TTranslation &row, std::ostream *os) { *os << row.Name; }
@@ -94,6 +118,16 @@ TEST(Compile, WorkedExampleOfIfElseAndWhile) {
                                        "goto \"endif1\"\n#else1\n\thint \"other\"\n#endif1\n"
                                        "?(_a < 3): goto \"while1\"\ngoto \"endWhile1\"\n#while1\n\t_a = _a + 1\n"
                                        "?(_a < 3): goto \"while1\"\n#endWhile1\n"));
+}
+
+TEST(Compile, WorkedExampleOfCase) {
+    TKRELCompiler compiler;
+    ASSERT_TRUE(compiler.Compile(TLineList{"case (_x) {", "\t1: {", "\t\tfirst body", "\t}", "\t2, 3: {",
+                                           "\t\tsecond body", "\t}", "\telse: {", "\t\tdefault body", "\t}", "}"}));
+    EXPECT_EQ(Body(compiler), WithCrLf("?(_x == 1): goto \"case1_1\"\n?(_x == 2): goto \"case1_2\"\n"
+                                       "?(_x == 3): goto \"case1_2\"\ngoto \"case_else1\"\n#case1_1\n\tfirst body\n"
+                                       "goto \"case_end1\"\n#case1_2\n\tsecond body\ngoto \"case_end1\"\n"
+                                       "#case_else1\n\tdefault body\n#case_end1\n"));
 }
 
 TEST(Compile, WorkedExampleOfFor) {

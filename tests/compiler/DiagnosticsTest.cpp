@@ -60,6 +60,24 @@ const TDiagnosed kDiagnosed[] = {
     {"ForWithoutBlock", "for (a; b; c)\n", {Error(0, "for-construct without block")}},
     {"NestingDeeperThan256Blocks", Nested(257), {Error(256, "Blocks nested too deep")}},
 
+    // case: variable and block errors on the keyword line, arm errors on the line of the arm's ":".
+    {"CaseWithOnlyADefaultArm", "x\ncase (_x) {\n else: {d}\n}\n", {Error(1, "case-construct without conditions")}},
+    {"CaseWithAnEmptyBody", "case (_x) { }\n", {Error(0, "case-construct without conditions")}},
+    {"CaseVariableWithParentheses", "case (f(_x)) { 1: {a} }\n", {Error(0, "Only values are allowed in case-condition")}},
+    {"CaseVariableNotClosed", "case ( {\n 1: {a}\n}\n",
+     {Error(0, "conditionvariable of case-construct need to be closed"),
+      Error(0, "case-construct without conditionvariable")}},
+    {"CaseWithoutVariable", "case () { 1: {a} }\n", {Error(0, "case-construct without conditionvariable")}},
+    {"CaseWithoutBlock", "a\ncase (_x)\n", {Error(1, "case-construct without block")}},
+    {"CaseTextBetweenColonAndBrace", "case (_x) {\n 1: x {a}\n}\n",
+     {Error(1, "Characters between \":\" and \"{\" are not allowed? Maybe you forget \"{}\"?")}},
+    {"CaseArmWithTextButNoBlock", "case (_x) {\n 1: {a}\n 2: hint \"x\"\n}\n",
+     {Error(2, "Characters between \":\" and \"{\" are not allowed? Maybe you forget \"{}\"?")}},
+    {"CaseElseInAValueList", "case (_x) {\n 1,\n Else: {a}\n}\n",
+     {Error(2, "\"else\" can not be combined with multible conditions in a case-statement")}},
+    {"CaseArmBodyDiagnosticOnItsLine", "case (_x) {\n 1: {\n\n  if () {b}\n }\n}\n",
+     {Warning(3, "Warn: if-construct with zero-length condition", -2)}},
+
     // Exact lines after comments and earlier constructs.
     {"KeywordAfterACommentAndSeveralConstructs",
      "/* header\n   comment */\nif (a) {\n  x\n}\nwhile (b) { y }\nfor (a; b) {\n}\n",

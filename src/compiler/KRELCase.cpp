@@ -1,0 +1,156 @@
+// The case construct of TKRELCompiler.
+
+#include <algorithm>
+
+#include "KRELCompiler.h"
+
+namespace {
+
+constexpr std::string_view kDefaultArm = "else";
+
+std::string Lower(std::string_view s) {
+    std::string result(s);
+    std::transform(result.begin(), result.end(), result.begin(),
+                   [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
+    return result;
+}
+
+}  // namespace
+
+// case ( V ) { 1: {a} 2, 3: {b} else: {c} }
+//   ->  ?(V == 1): goto "caseN_1" / ?(V == 2): goto "caseN_2" / ?(V == 3): goto "caseN_2"
+//       / goto "case_elseN" / #caseN_1 / a / goto "case_endN" / #caseN_2 / b / goto "case_endN"
+//       / #case_elseN / c / #case_endN
+// Without a default arm the jump after the values goes to "case_endN" and the
+// jump after the last arm becomes the line #case_endN.
+bool TKRELCompiler::TranslateCase(std::size_t keyword, std::size_t end, const std::string &indent,
+                                  std::size_t &after) {
+    const int32_t n = LabelCounters[ckCase]++;
+    bool ok = true;
+    const TCondition variable = ExtractCondition(keyword, end, TMessageId::miCaseVariableNotClosed,
+                                                 TMessageId::miCaseOnlyValues, ok);
+    if (IsBlank(variable.Text)) {
+        Report(TMessageId::miCaseWithoutVariable, keyword);
+        ok = false;
+    }
+    const std::optional<TBlock> block = FindBlock(Work(end), keyword);
+    if (!block) {
+        Report(TMessageId::miCaseWithoutBlock, keyword);
+        return false;
+    }
+    after = block->Close + 1;
+
+    std::vector<TCaseCondition> conditions;
+    ok = ReadCaseArms(*block, conditions) && ok;
+    // The default arm is the last value written exactly "else".
+    const auto lastDefault = std::find_if(conditions.rbegin(), conditions.rend(),
+                                          [](const TCaseCondition &c) { return c.Value == kDefaultArm; });
+    const TCaseCondition *defaultArm = lastDefault == conditions.rend() ? nullptr : &*lastDefault;
+    if (conditions.empty() || (conditions.size() == 1 && defaultArm)) {
+        Report(TMessageId::miCaseWithoutConditions, keyword);
+        ok = false;
+    }
+
+    const std::string prefix = Label("case", n) + "_";
+    auto armLabel = [&](std::size_t index) { return prefix + std::to_string(index + 1); };
+    for (const TCaseCondition &condition : conditions) {
+        if (condition.Value == kDefaultArm)
+            continue;
+        const std::size_t first = condition.Group < 0 ? static_cast<std::size_t>(&condition - conditions.data())
+                                                      : static_cast<std::size_t>(condition.Group);
+        EmitConditionalJump(indent, std::string(variable.Text) + " == " + condition.Value, armLabel(first));
+    }
+    const std::string endLabel = Label("case_end", n);
+    EmitJump(indent, defaultArm ? Label("case_else", n) : endLabel);
+    for (const TCaseCondition &condition : conditions) {
+        if (condition.Group >= 0 || &condition == defaultArm)
+            continue;
+        EmitLabel(indent, armLabel(static_cast<std::size_t>(&condition - conditions.data())));
+        ok = Translate(condition.BodyPos, condition.BodyPos + condition.Body.size()) && ok;
+        EmitJump(indent, endLabel);
+    }
+    if (defaultArm) {
+        EmitLabel(indent, Label("case_else", n));
+        ok = Translate(defaultArm->BodyPos, defaultArm->BodyPos + defaultArm->Body.size()) && ok;
+    } else {
+        FCompiled.RemoveLast();  // the jump to the end that the last arm would need
+    }
+    EmitLabel(indent, endLabel);
+    return ok;
+}
+
+// Reads the arms of a case body: "values : { body }", where values is one
+// value or a comma list, and the default arm "else : { body }" or
+// "else { body }". Line breaks and tabs inside values count as blanks, other
+// control characters are left out; quoted text is never structure.
+bool TKRELCompiler::ReadCaseArms(const TBlock &caseBlock, std::vector<TCaseCondition> &conditions) {
+    bool ok = true;
+    bool inValue = false;
+    bool inString = false;
+    std::string values;
+    std::size_t i = caseBlock.Open + 1;
+    while (i < caseBlock.Close) {
+        const char c = FWork[i];
+        const bool blank = c == ' ' || c == '\t' || c == '\n' || c == '\r';
+        if (!inValue) {
+            if (!blank) {
+                values.assign(1, c);
+                inString = c == '"';
+                inValue = true;
+            }
+            ++i;
+            continue;
+        }
+        if (c == '"')
+            inString = !inString;
+        const bool separator =
+            !inString && (c == ':' || (c == '{' && NormalizeSpace(values) == kDefaultArm));
+        if (!separator) {
+            if (blank)
+                values += ' ';
+            else if (static_cast<unsigned char>(c) == 0 || static_cast<unsigned char>(c) > 31)
+                values += c;
+            ++i;
+            continue;
+        }
+        i = ReadCaseArm(values, i, caseBlock.Close, conditions, ok);
+        inValue = false;
+    }
+    return ok;  // text after the last arm that never reaches a ":" is no arm
+}
+
+// Reads one arm whose values end at separator (its ":", or the "{" of
+// "else {"); adds its values to conditions and gives the position after the
+// arm's block, or stop when the arm has no block.
+std::size_t TKRELCompiler::ReadCaseArm(std::string_view values, std::size_t separator, std::size_t stop,
+                                       std::vector<TCaseCondition> &conditions, bool &ok) {
+    const std::optional<TBlock> block = FindBlock(Work(stop), separator);
+    const std::size_t blockStart = block ? block->Open : stop;
+    const std::string_view between =
+        std::string_view(FWork).substr(separator + 1, blockStart > separator ? blockStart - separator - 1 : 0);
+
+    const std::string text = NormalizeSpace(values);
+    std::vector<std::string_view> pieces = SplitOutside(text, ',');
+    const bool list = pieces.size() > 1;
+    if (list && IsBlank(pieces.back()))
+        pieces.pop_back();
+    const std::size_t first = conditions.size();
+    for (std::size_t k = 0; k < pieces.size(); ++k) {
+        TCaseCondition condition{NormalizeSpace(pieces[k]), {}, block ? block->Open + 1 : stop, -1};
+        if (k == 0 && block)
+            condition.Body = block->Body(FWork);
+        if (k > 0)
+            condition.Group = static_cast<int32_t>(first);
+        if (list && Lower(condition.Value) == kDefaultArm) {
+            Report(TMessageId::miCaseElseInList, separator);
+            ok = false;
+        }
+        conditions.push_back(std::move(condition));
+    }
+    if (!IsBlank(between)) {
+        // Text between ":" and "{" would be lost; without any "{" so would the arm.
+        Report(TMessageId::miCaseCharactersBetween, separator);
+        ok = false;
+    }
+    return block ? block->Close + 1 : stop;
+}
