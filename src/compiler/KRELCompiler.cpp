@@ -347,20 +347,33 @@ TKRELCompiler::TCondition TKRELCompiler::ExtractCondition(std::size_t keyword, s
     return {taken(end), end};
 }
 
+// The head that if and while share: the condition, a warning when it is
+// empty, and the block after it, reported when there is none.
+std::optional<TBlock> TKRELCompiler::ReadConditionAndBlock(std::size_t keyword, std::size_t end,
+                                                           const THeadMessages &messages, TCondition &condition,
+                                                           bool &ok) {
+    condition = ExtractCondition(keyword, end, messages.BraceInCondition, std::nullopt, ok);
+    if (IsBlank(condition.Text))
+        Report(messages.ZeroLength, keyword);
+    std::optional<TBlock> block = FindBlock(Work(end), condition.End);
+    if (!block)
+        Report(messages.WithoutBlock, keyword);
+    return block;
+}
+
 // if ( C ) { body }  ->  ?(C): goto "ifN" / goto "endifN" / #ifN / body / #endifN
 // if ( C ) { body } else { other }
 //                    ->  ?(C): goto "ifN" / goto "elseN" / #ifN / body / goto "endifN" / #elseN / other / #endifN
 bool TKRELCompiler::TranslateIf(std::size_t keyword, std::size_t end, const std::string &indent, std::size_t &after) {
     const int32_t n = LabelCounters[ckIf]++;
     bool ok = true;
-    const TCondition condition = ExtractCondition(keyword, end, TMessageId::miIfWithoutCondition, std::nullopt, ok);
-    if (IsBlank(condition.Text))
-        Report(TMessageId::miIfZeroLengthCondition, keyword);
-    const std::optional<TBlock> block = FindBlock(Work(end), condition.End);
-    if (!block) {
-        Report(TMessageId::miIfWithoutBlock, keyword);
+    TCondition condition;
+    const std::optional<TBlock> block =
+        ReadConditionAndBlock(keyword, end, {TMessageId::miIfWithoutCondition, TMessageId::miIfZeroLengthCondition,
+                                             TMessageId::miIfWithoutBlock},
+                              condition, ok);
+    if (!block)
         return false;
-    }
     const std::size_t elseWord = FindElse(Work(end), block->Close + 1);
     const bool hasElse = elseWord != std::string_view::npos;
 
@@ -397,14 +410,13 @@ bool TKRELCompiler::TranslateWhile(std::size_t keyword, std::size_t end, const s
                                    std::size_t &after) {
     const int32_t n = LabelCounters[ckWhile]++;
     bool ok = true;
-    const TCondition condition = ExtractCondition(keyword, end, TMessageId::miWhileWithoutConditions, std::nullopt, ok);
-    if (IsBlank(condition.Text))
-        Report(TMessageId::miWhileZeroLengthCondition, keyword);
-    const std::optional<TBlock> block = FindBlock(Work(end), condition.End);
-    if (!block) {
-        Report(TMessageId::miWhileWithoutBlock, keyword);
+    TCondition condition;
+    const std::optional<TBlock> block = ReadConditionAndBlock(
+        keyword, end,
+        {TMessageId::miWhileWithoutConditions, TMessageId::miWhileZeroLengthCondition, TMessageId::miWhileWithoutBlock},
+        condition, ok);
+    if (!block)
         return false;
-    }
     EmitConditionalJump(indent, condition.Text, Label("while", n));
     EmitJump(indent, Label("endWhile", n));
     EmitLabel(indent, Label("while", n));

@@ -51,7 +51,12 @@ public:
 private:
     struct TCondition {
         std::string_view Text;  // raw, line breaks kept
-        std::size_t End;        // where the search for the block begins
+        std::size_t End = 0;    // where the search for the block begins
+    };
+    struct THeadMessages {
+        TMessageId BraceInCondition;
+        TMessageId ZeroLength;
+        TMessageId WithoutBlock;
     };
 
     bool RemoveComments();
@@ -74,6 +79,8 @@ private:
         TConstructKind Kind;
     };
     std::optional<TKeywordHit> FindConstruct(std::size_t begin, std::size_t end) const;
+    std::optional<TBlock> ReadConditionAndBlock(std::size_t keyword, std::size_t end, const THeadMessages &messages,
+                                                TCondition &condition, bool &ok);
     TCondition ExtractCondition(std::size_t keyword, std::size_t end, TMessageId braceError,
                                 std::optional<TMessageId> nestedError, bool &ok);
 

@@ -104,8 +104,9 @@ TEST_P(Diagnosed, ReportsExactlyTheseDiagnostics) {
     for (const TKRELErrorMessage &message : GetParam().Expected)
         anyError = anyError || message.Kind == 1;
     EXPECT_EQ(ok, !anyError);
-    if (!ok)
+    if (!ok) {
         EXPECT_LE(compiler.Compiled().Count(), 2u) << "a failed compilation keeps no translated line";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Compile, Diagnosed, testing::ValuesIn(kDiagnosed),
