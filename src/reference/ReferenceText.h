@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "zuvXMLTree.h"
+
+// What the two reference loaders share.
+
+// The highest format version ("required") this program reads.
+inline constexpr int kSupportedReferenceFormat = 1000;
+
+enum TFormatCheck { fcSupported, fcMissing, fcNotDigits, fcTooNew };
+// Checks the "required" attribute of the top element; a missing top element
+// counts as a missing attribute.
+TFormatCheck CheckRequiredFormat(const TjanXMLNode *top);
+
+// Every "&gt;" becomes ">", then every "&lt;" becomes "<", without regard to
+// letter case; no other entity is decoded.
+std::string DecodeEntities(std::string_view s);
+
+// The raw text of a direct child, empty when there is none.
+std::string_view ChildText(const TjanXMLNode &node, std::string_view name);
+// The child exists and its text is not only blanks.
+bool IsNonBlank(const TjanXMLNode &node, std::string_view name);
