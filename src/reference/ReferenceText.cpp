@@ -4,22 +4,29 @@
 
 namespace {
 
+// Replaces every occurrence of from (lower case) by to, matching without
+// regard to case. Only "&" can start a match, so the text is copied in runs
+// between ampersands.
 std::string ReplaceNoCase(std::string_view s, std::string_view from, char to) {
     std::string result;
     result.reserve(s.size());
-    for (std::size_t i = 0; i < s.size();) {
-        bool match = i + from.size() <= s.size();
+    std::size_t i = 0;
+    for (std::size_t amp = s.find('&'); amp != std::string_view::npos; amp = s.find('&', i)) {
+        result.append(s.substr(i, amp - i));
+        bool match = amp + from.size() <= s.size();
         for (std::size_t k = 0; match && k < from.size(); ++k) {
-            const char c = s[i + k];
+            const char c = s[amp + k];
             match = (c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c) == from[k];
         }
         if (match) {
             result += to;
-            i += from.size();
+            i = amp + from.size();
         } else {
-            result += s[i++];
+            result += '&';
+            i = amp + 1;
         }
     }
+    result.append(s.substr(i));
     return result;
 }
 
