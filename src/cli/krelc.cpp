@@ -5,7 +5,6 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
-#include <system_error>
 #include <unistd.h>
 #include <vector>
 
@@ -69,18 +68,6 @@ void PrintDiagnostics(const TKRELErrorMessages &messages, const std::string &sho
     }
 }
 
-// True when both paths name the same file, or would once the output exists.
-bool SameFile(const std::string &a, const std::string &b) {
-    std::error_code error;
-    if (std::filesystem::equivalent(a, b, error))
-        return true;
-    const auto canonicalA = std::filesystem::weakly_canonical(a, error);
-    if (error)
-        return false;
-    const auto canonicalB = std::filesystem::weakly_canonical(b, error);
-    return !error && canonicalA == canonicalB;
-}
-
 int CompileOne(TKRELCompiler &compiler, const std::string &source, const TOptions &options) {
     const bool fromStdin = source == "-";
     const std::string shownName = fromStdin ? "<stdin>" : source;
@@ -108,7 +95,7 @@ int CompileOne(TKRELCompiler &compiler, const std::string &source, const TOption
         }
         return exOk;
     }
-    if (!fromStdin && SameFile(source, output)) {
+    if (!fromStdin && SamePath(source, output)) {
         Complain("'" + output + "' is the source itself; the compiled script would overwrite it");
         return exFileError;
     }

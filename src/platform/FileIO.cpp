@@ -6,7 +6,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <filesystem>
 #include <sys/stat.h>
+#include <ctime>
 #include <unistd.h>
 #include <utility>
 
@@ -55,6 +57,35 @@ std::string ResolveTarget(const std::string &path) {
 }
 
 }  // namespace
+
+bool FileExists(const std::string &path) {
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+int32_t FileAge(const std::string &path) {
+    struct stat info {};
+    if (path.empty() || ::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
+        return -1;
+    struct tm local {};
+    const time_t seconds = info.st_mtime;
+    if (!::localtime_r(&seconds, &local) || local.tm_year < 80)
+        return -1;
+    const auto dosDate = static_cast<uint32_t>(((local.tm_year - 80) << 9) | ((local.tm_mon + 1) << 5) | local.tm_mday);
+    const auto dosTime = static_cast<uint32_t>((local.tm_hour << 11) | (local.tm_min << 5) | (local.tm_sec / 2));
+    return static_cast<int32_t>(dosDate << 16 | dosTime);
+}
+
+bool SamePath(const std::string &a, const std::string &b) {
+    std::error_code error;
+    if (std::filesystem::equivalent(a, b, error))
+        return true;
+    const auto canonicalA = std::filesystem::weakly_canonical(a, error);
+    if (error)
+        return false;
+    const auto canonicalB = std::filesystem::weakly_canonical(b, error);
+    return !error && canonicalA == canonicalB;
+}
 
 TFileResult ReadAllFromDescriptor(int fd, std::string &data) {
     data.clear();

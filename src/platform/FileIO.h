@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -11,6 +12,16 @@ struct TFileResult {
 
     explicit operator bool() const { return Ok; }
 };
+
+// True when a regular file (or a link to one) exists at path.
+bool FileExists(const std::string &path);
+
+// The modification time of the file as a DOS date-time (local time, two-second
+// steps): what tells whether another program changed a file. -1 without a file.
+int32_t FileAge(const std::string &path);
+
+// True when both paths name the same file, or would once it exists.
+bool SamePath(const std::string &a, const std::string &b);
 
 // Reads every byte of the file at path into data. A folder is an error.
 TFileResult ReadFileBytes(const std::string &path, std::string &data);

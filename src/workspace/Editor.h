@@ -1,0 +1,91 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "Colors.h"
+#include "LineList.h"
+
+class TSynCustomHighlighter;
+struct TSynEditOptions;
+
+enum TSelectionMode { smNormal, smColumn };
+
+// Search options, as bits.
+inline constexpr uint32_t ssoMatchCase = 1;
+inline constexpr uint32_t ssoWholeWord = 2;
+inline constexpr uint32_t ssoBackwards = 4;
+inline constexpr uint32_t ssoEntireScope = 8;
+inline constexpr uint32_t ssoSelectedOnly = 16;
+inline constexpr uint32_t ssoReplace = 32;
+inline constexpr uint32_t ssoReplaceAll = 64;
+
+// What the workspace, the references, the search and printing need of one
+// document's text editor. The program implements it over the editor control;
+// tests use a plain in-memory one. Text is 8-bit; lines and columns count
+// from 1.
+class TEditor {
+public:
+    virtual ~TEditor() = default;
+
+    virtual void SetName(std::string name) = 0;
+    virtual std::string Name() const = 0;
+
+    // Replaces the whole text; this is loading, not a change by the user, so
+    // no text-changed notification follows.
+    virtual void SetLines(TLineList lines) = 0;
+    virtual TLineList Lines() const = 0;
+
+    virtual int CaretLine() const = 0;
+    virtual int CaretColumn() const = 0;
+    virtual void SetCaret(int line, int column) = 0;
+    virtual bool InsertMode() const = 0;
+    virtual TSelectionMode SelectionMode() const = 0;
+    virtual void SetSelectionMode(TSelectionMode mode) = 0;
+    virtual std::string SelectedText() const = 0;
+    // Replaces the selection (or inserts at the caret) as one undoable step.
+    virtual void ReplaceSelection(std::string_view text) = 0;
+    // The identifier around the caret.
+    virtual std::string WordAtCaret() const = 0;
+
+    virtual void Undo() = 0;
+    virtual void Redo() = 0;
+    virtual void Cut() = 0;
+    virtual void Copy() = 0;
+    virtual void Paste() = 0;
+    // Bookmarks 0 to 9.
+    virtual void SetBookmark(int number, int column, int line) = 0;
+    virtual void GotoBookmark(int number) = 0;
+
+    // Finds (and with ssoReplace replaces) text; the number of matches handled.
+    virtual int Search(std::string_view text, std::string_view replacement, uint32_t options) = 0;
+
+    // The highlighter is owned by the document; nullptr for none.
+    virtual void SetHighlighter(TSynCustomHighlighter *highlighter) = 0;
+    virtual void ApplyOptions(const TSynEditOptions &options) = 0;
+
+    virtual void Show() = 0;
+    virtual void Hide() = 0;
+    // False when the editor cannot take the keyboard focus now.
+    virtual bool SetFocus() = 0;
+    virtual bool HasFocus() const = 0;
+    virtual void Repaint() = 0;
+
+    // Notifications, set by the workspace.
+    std::function<void()> OnTextChanged;    // a change by the user
+    std::function<void()> OnStatusChanged;  // caret moved, insert mode toggled
+    // Asked for every painted line (from 1): a background colour of its own, or none.
+    std::function<std::optional<TColor>(int line)> OnSpecialLineColor;
+    std::function<void(const std::string &word)> OnContextHelp;
+};
+
+// Creates the editor of a new document.
+class TEditorFactory {
+public:
+    virtual ~TEditorFactory() = default;
+    virtual std::unique_ptr<TEditor> CreateEditor() = 0;
+};

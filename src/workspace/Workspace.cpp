@@ -1,0 +1,457 @@
+#include "Workspace.h"
+
+#include <algorithm>
+#include <ctime>
+
+#include "FileIO.h"
+#include "RescentFilelist.h"
+#include "SynHighlighterOFP.h"
+#include "SynHighlighterSQS.h"
+
+namespace {
+
+struct TSaveFilter {
+    std::string_view Extension;
+    std::string_view Filter;
+};
+
+TSaveFilter SaveFilterOf(TDocumentType type) {
+    switch (type) {
+    case dtKREL:
+        return {"krel", "Extended SQS (*.krel)|*.krel|Textformat (*.txt)|*.txt|All Files  (*.*)|*.*"};
+    case dtSQS:
+        return {"sqs", "Standard SQS (*.sqs)|*.sqs|Textformat (*.txt)|*.txt|All Files  (*.*)|*.*"};
+    case dtSQM:
+        return {"sqm", "Standard SQM (*.sqm)|*.sqm|Textformat (*.txt)|*.txt|All Files  (*.*)|*.*"};
+    case dtCPP:
+        return {"cpp", "Standard CPP (*.cpp)|*.cpp|Textformat (*.txt)|*.txt|All Files  (*.*)|*.*"};
+    case dtEXT:
+        return {"ext", "Standard EXT (*.ext)|*.ext|Textformat (*.txt)|*.txt|All Files  (*.*)|*.*"};
+    case dtText:
+        break;
+    }
+    return {"txt", "Textformat (*.txt)|*.txt|All Files  (*.*)|*.*"};
+}
+
+// The current local date and time in the user's short date and long time format.
+std::string NowText() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    ::localtime_r(&now, &local);
+    char text[128];
+    return std::strftime(text, sizeof text, "%x %X", &local) ? std::string(text) : std::string();
+}
+
+TLineList TemplateLines(TTemplate kind) {
+    const std::string created = NowText();
+    const std::string underscores = ";" + std::string(24, '_');
+    const std::string colons = ";" + std::string(24, ':');
+    switch (kind) {
+    case tpKREL:
+        return TLineList{"/**", " * Place Documentation here", " *@autor <your name>", " *@created " + created, " */",
+                         "", ""};
+    case tpSQS:
+        return TLineList{underscores, colons, ";", ";Place Documentation here", ";autor <your name>",
+                         ";created " + created, underscores, colons, "", ""};
+    case tpText:
+        break;
+    }
+    return {};
+}
+
+TDocumentType TemplateType(TTemplate kind) { return kind == tpKREL ? dtKREL : kind == tpSQS ? dtSQS : dtText; }
+
+}  // namespace
+
+TDocumentType DocumentTypeOf(std::string_view path) {
+    const std::size_t slash = path.find_last_of('/');
+    const std::size_t dot = path.rfind('.');
+    if (dot == std::string_view::npos || (slash != std::string_view::npos && dot < slash))
+        return dtText;
+    const std::string_view extension = path.substr(dot);
+    if (extension == ".krel")
+        return dtKREL;
+    if (extension == ".sqs")
+        return dtSQS;
+    if (extension == ".sqm")
+        return dtSQM;
+    if (extension == ".cpp")
+        return dtCPP;
+    if (extension == ".ext")
+        return dtEXT;
+    return dtText;
+}
+
+TWorkspace::TWorkspace(TEditorFactory &editors, TPrompt &prompt, TWorkspaceView &view, TSynEditOptions &options,
+                       TSynSQSSyn &sharedHighlighter, TRescentFilelist *recentFiles)
+    : FEditors(editors), FPrompt(prompt), FView(view), FOptions(options), FShared(sharedHighlighter),
+      FRecent(recentFiles) {}
+
+TWorkspace::~TWorkspace() = default;
+
+std::string TWorkspace::TabCaption(int index) const {
+    const TMemoInfo &document = Document(index);
+    return document.Modified ? document.DisplayName + "*" : document.DisplayName;
+}
+
+std::string TWorkspace::DisplayNameOf(std::string_view path) {
+    if (path.empty())
+        return "Edit" + std::to_string(FNextUntitled++);
+    const std::size_t slash = path.find_last_of('/');
+    return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
+}
+
+int TWorkspace::FindDocument(std::string_view path) const {
+    if (path.find_first_not_of(" \t\r\n") == std::string_view::npos)
+        return -1;
+    for (int i = 0; i < Count(); ++i)
+        if (Document(i).FileName == path)
+            return i;
+    return -1;
+}
+
+bool TWorkspace::OpenDocumentFile(const std::string &path, bool quiet) {
+    if (!FileExists(path)) {
+        if (!quiet)
+            FPrompt.MessageBox(path + " does not exists.", pkInformation, pbOK);
+        return false;
+    }
+    std::string bytes;
+    if (!ReadFileBytes(path, bytes))
+        return false;
+    TLineList lines = TLineList::FromText(bytes);
+    std::string().swap(bytes);
+    AddDocument(DisplayNameOf(path), path, quiet, false, std::move(lines), DocumentTypeOf(path));
+    return true;
+}
+
+void TWorkspace::CreateHighlighter(TMemoInfo &document) {
+    switch (document.FileType) {
+    case dtKREL:
+    case dtSQS: {
+        auto script = std::make_unique<TSynSQSSyn>();
+        script->textIsKREL = document.FileType != dtSQS;
+        document.Highlighter = std::move(script);
+        break;
+    }
+    case dtSQM:
+    case dtCPP:
+    case dtEXT: {
+        auto mission = std::make_unique<TSynOFPSyn>();
+        mission->TextTyp = document.FileType == dtSQM ? ttSQM : document.FileType == dtCPP ? ttCPP : ttEXT;
+        document.Highlighter = std::move(mission);
+        break;
+    }
+    case dtText:
+        break;
+    }
+}
+
+void TWorkspace::ConnectEditor(TEditor &editor) {
+    editor.OnTextChanged = [this, &editor] { TextChanged(editor); };
+    editor.OnStatusChanged = [this, &editor] { StatusChanged(editor); };
+    editor.OnSpecialLineColor = [this](int line) { return LineColour(line); };
+}
+
+void TWorkspace::AddDocument(const std::string &displayName, const std::string &path, bool quiet, bool background,
+                             TLineList lines, TDocumentType type) {
+    const int remembered = FCurrent;
+    if (const int open = FindDocument(path); open >= 0) {
+        if (background) {
+            ReloadDocument(open);
+        } else {
+            if (quiet || FPrompt.MessageBox("File already is open, do you want to reaload it?", pkConfirmation,
+                                            pbYesNo) == prYes)
+                ReloadDocument(open);
+            ActivateDocument(open);
+        }
+    } else {
+        auto document = std::make_unique<TMemoInfo>();
+        document->FileType = type;
+        document->FileAge = FileAge(path);
+        document->Editor = FEditors.CreateEditor();
+        document->Editor->SetName("CreatedSynEdit" + std::to_string(FNextEditor++));
+        ConnectEditor(*document->Editor);
+        CreateHighlighter(*document);
+        document->Editor->SetHighlighter(document->Highlighter.get());
+        document->Editor->SetLines(std::move(lines));
+        document->FileName = path;
+        document->DisplayName = displayName;
+        FDocuments.push_back(std::move(document));
+        FView.TabAdded(displayName);
+        ActivateDocument(Count() - 1);
+        if (background)
+            ActivateDocument(remembered);
+    }
+    if (!background && FRecent && FileExists(path))
+        FRecent->AddFile(path);
+    ApplyEditorOptions();
+    ApplyHighlighterColours();
+}
+
+void TWorkspace::NewDocument(TTemplate kind) {
+    AddDocument(DisplayNameOf(""), "", false, false, TemplateLines(kind), TemplateType(kind));
+}
+
+void TWorkspace::ActivateDocument(int index) {
+    if (FRemovingTab)
+        return;
+    if (!IsValid(index)) {
+        FView.StateChanged();
+        return;
+    }
+    if (index != FCurrent) {
+        TMemoInfo &document = Document(index);
+        document.Editor->Show();
+        if (FView.WindowVisible())
+            document.Editor->SetFocus();  // an editor that refuses the focus is fine
+        if (IsValid(FCurrent))
+            Document(FCurrent).Editor->Hide();
+        FView.TabSelected(index);
+        FCurrent = index;
+        FBlockSelect = document.Editor->SelectionMode() == smColumn;
+        FView.StateChanged();
+        FView.LabelsChanged(0);
+        ShowErrorList(TKRELErrorMessages(document.Diagnostics), index);
+    }
+    if (!FCycleActive) {
+        if (const auto at = std::find(FTabHistory.begin(), FTabHistory.end(), index); at != FTabHistory.end())
+            FTabHistory.erase(at);
+        FTabHistory.insert(FTabHistory.begin(), index);
+    }
+}
+
+void TWorkspace::SetCaption(int index) { FView.TabCaptionChanged(index, TabCaption(index)); }
+
+void TWorkspace::MarkModified(int index) {
+    if (!IsValid(index) || Document(index).Modified)
+        return;
+    Document(index).Modified = true;
+    SetCaption(index);
+}
+
+std::string TWorkspace::StripModifiedMark(std::string caption) {
+    if (caption.ends_with('*'))
+        caption.pop_back();
+    return caption;
+}
+
+void TWorkspace::TextChanged(const TEditor &editor) {
+    TMemoInfo *document = Current();
+    if (!document || document->Editor.get() != &editor)
+        return;
+    MarkModified(FCurrent);
+    document->ErrorLinesMarked = false;
+    document->MarkedLine = -1;
+    document->Editor->Repaint();
+    FView.LabelsChanged(document->Editor->CaretLine() - 1);
+}
+
+void TWorkspace::StatusChanged(const TEditor &editor) {
+    TMemoInfo *document = Current();
+    if (!document || document->Editor.get() != &editor)
+        return;
+    if (document->MarkedLine != -1) {
+        document->MarkedLine = -1;
+        document->Editor->Repaint();
+    }
+    FView.StateChanged();
+}
+
+bool TWorkspace::ReportWriteFailure(const std::string &path, const std::string &reason) {
+    FPrompt.MessageBox("The file " + path + " could not be saved: " + reason + "\r\nThe file on disk is unchanged.",
+                       pkError, pbOK);
+    return false;
+}
+
+bool TWorkspace::SaveDocument(int index, bool saveAs) {
+    if (!IsValid(index))
+        return false;
+    TMemoInfo &document = Document(index);
+    std::string target = document.FileName;
+    if (saveAs || target.empty()) {
+        const TSaveFilter filter = SaveFilterOf(document.FileType);
+        const std::optional<std::string> chosen =
+            FPrompt.SaveDialog("Save " + StripModifiedMark(TabCaption(index)) + " as...", filter.Filter,
+                               filter.Extension, document.FileName);
+        if (!chosen)
+            return false;
+        target = *chosen;
+    }
+    if (const TFileResult written = WriteFileAtomic(target, document.Editor->Lines().Text()); !written)
+        return ReportWriteFailure(target, written.Error);
+    document.FileName = target;
+    document.Modified = false;
+    document.FileAge = FileAge(target);
+    document.DisplayName = DisplayNameOf(target);
+    SetCaption(index);
+    FView.StateChanged();
+    return true;
+}
+
+void TWorkspace::SaveAll() {
+    for (int i = 0; i < Count(); ++i)
+        SaveDocument(i, false);
+}
+
+bool TWorkspace::CloseDocument(int index) {
+    if (!IsValid(index))
+        return false;
+    TMemoInfo &document = Document(index);
+    if (document.Modified) {
+        const TPromptResult answer =
+            FPrompt.MessageBox("Save changes to " + TabCaption(index), pkConfirmation, pbYesNoCancel);
+        if (answer != prYes && answer != prNo)
+            return false;
+        // A save that was asked for but did not happen keeps the document: closing would lose the work.
+        if (answer == prYes && !SaveDocument(index, document.FileName.empty()))
+            return false;
+    }
+    RemoveDocument(index);
+    return true;
+}
+
+void TWorkspace::RemoveDocument(int index) {
+    std::unique_ptr<TMemoInfo> removed = std::move(FDocuments[static_cast<std::size_t>(index)]);
+    FDocuments.erase(FDocuments.begin() + index);
+    FRemovingTab = true;
+    FView.TabRemoved(index);
+    FRemovingTab = false;
+    for (int &entry : FTabHistory)
+        if (entry > index)
+            --entry;
+    if (const auto at = std::find(FTabHistory.begin(), FTabHistory.end(), index); at != FTabHistory.end())
+        FTabHistory.erase(at);
+    FCurrent = -1;
+    if (!FTabHistory.empty())
+        ActivateDocument(FTabHistory.front());
+    else
+        FView.FocusTabStrip();
+}
+
+bool TWorkspace::ConfirmExit(bool fromMenu) {
+    if (FExitConfirmed)
+        return true;
+    for (int i = 0; i < Count(); ++i) {
+        TMemoInfo &document = Document(i);
+        if (!document.Modified)
+            continue;
+        const std::string question = document.FileName.empty()
+                                         ? "Do you want to save '" + StripModifiedMark(TabCaption(i)) + "'"
+                                         : "Save changes to " + document.FileName;
+        const TPromptResult answer = FPrompt.MessageBox(question, pkConfirmation, pbYesNoCancel);
+        if (answer != prYes && answer != prNo)
+            return false;
+        // A save that was asked for but did not happen stops the exit, so no work is lost.
+        if (answer == prYes && !SaveDocument(i, document.FileName.empty()))
+            return false;
+        document.Modified = false;
+    }
+    FExitConfirmed = true;
+    if (fromMenu)
+        FView.CloseRequested();
+    return true;
+}
+
+void TWorkspace::ReloadDocument(int index) {
+    if (!IsValid(index))
+        return;
+    TMemoInfo &document = Document(index);
+    const int32_t age = FileAge(document.FileName);
+    if (age == -1 || age == document.FileAge)
+        return;  // no file, or one that did not change, is not read again
+    std::string bytes;
+    if (!ReadFileBytes(document.FileName, bytes))
+        return;
+    document.Editor->SetLines(TLineList::FromText(bytes));
+    document.Modified = false;
+    document.FileAge = age;
+    FView.StateChanged();
+    FView.LabelsChanged(0);
+    SetCaption(index);
+}
+
+void TWorkspace::CheckExternalChanges() {
+    // The check runs when the application becomes active, which also happens
+    // while one of its own questions is open; one pass at a time is enough.
+    if (FCheckingChanges)
+        return;
+    FCheckingChanges = true;
+    bool yesToAll = false;
+    for (int i = 0; i < Count(); ++i) {
+        TMemoInfo &document = Document(i);
+        if (FileAge(document.FileName) == document.FileAge)
+            continue;
+        if (!yesToAll) {
+            const TPromptResult answer = FPrompt.MessageBox(
+                document.FileName + " has changed by another application.\r\n\r\n"
+                                    "Do you want to reaload it? (Possible loose of all changes!)",
+                pkConfirmation, pbYesNoNoToAllYesToAll);
+            if (answer == prNoToAll)
+                break;
+            if (answer == prYesToAll)
+                yesToAll = true;
+            else if (answer != prYes)
+                continue;
+        }
+        ReloadDocument(i);
+    }
+    FCheckingChanges = false;
+}
+
+void TWorkspace::ApplyEditorOptions() {
+    for (const auto &document : FDocuments)
+        document->Editor->ApplyOptions(FOptions);
+}
+
+void TWorkspace::ApplyHighlighterColours() {
+    for (const auto &document : FDocuments) {
+        if (!document->Highlighter)
+            continue;
+        if (document->FileType == dtKREL || document->FileType == dtSQS) {
+            const auto &target = document->Highlighter->Attributes();
+            const auto &source = FShared.Attributes();
+            for (std::size_t k = 0; k < target.size() && k < source.size(); ++k)
+                target[k]->Assign(*source[k]);
+        } else {
+            // The mission/config styles take the like-named styles of the shared highlighter.
+            for (TSynHighlighterAttributes *attribute : document->Highlighter->Attributes())
+                if (const TSynHighlighterAttributes *source = FShared.AttributeNamed(attribute->Name()))
+                    attribute->Assign(*source);
+        }
+    }
+}
+
+bool TWorkspace::TabPressed() {
+    const int n = static_cast<int>(FTabHistory.size());
+    if (!FCycleActive || Count() == 0 || n == 0)
+        return false;
+    if (FCycleBackward) {
+        if (--FCyclePosition <= -1)
+            FCyclePosition = n - 1;
+        FCyclePosition %= n;
+    } else {
+        FCyclePosition = (FCyclePosition + 1) % n;
+    }
+    ActivateDocument(FTabHistory[static_cast<std::size_t>(FCyclePosition)]);
+    return true;
+}
+
+void TWorkspace::CtrlReleased() {
+    FCycleActive = false;
+    FCyclePosition = 0;
+    ActivateDocument(FCurrent);
+}
+
+void TWorkspace::ApplicationDeactivated() {
+    FCycleActive = false;
+    FCycleBackward = false;
+}
+
+void TWorkspace::ToggleBlockSelect() {
+    TMemoInfo *document = Current();
+    if (!document)
+        return;
+    FBlockSelect = !FBlockSelect;
+    document->Editor->SetSelectionMode(FBlockSelect ? smColumn : smNormal);
+}

@@ -1,0 +1,147 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Document.h"
+#include "EditorOptions.h"
+#include "Prompt.h"
+
+class TKRELCompiler;
+class TRescentFilelist;
+class TSynSQSSyn;
+
+// What the window shows of the workspace. Every call has a do-nothing
+// default, so a test implements only what it watches.
+class TWorkspaceView {
+public:
+    virtual ~TWorkspaceView() = default;
+    virtual void TabAdded(const std::string &) {}
+    virtual void TabRemoved(int) {}
+    virtual void TabCaptionChanged(int, const std::string &) {}
+    virtual void TabSelected(int) {}
+    // The status bar, the window caption and the enabled states of the actions.
+    virtual void StateChanged() {}
+    // The label list, read again from the given line (from 0) on.
+    virtual void LabelsChanged(int) {}
+    virtual void ErrorListChanged(const std::vector<std::string> &, bool /*visible*/) {}
+    virtual bool WindowVisible() const { return false; }
+    virtual void FocusTabStrip() {}
+    // Exit chosen from the menu and confirmed: close the main window.
+    virtual void CloseRequested() {}
+};
+
+enum TTemplate { tpKREL, tpSQS, tpText };
+
+// The open documents, in the order of their tabs, and everything done with
+// them: opening, switching (with the history of use and Ctrl+Tab cycling),
+// saving, closing, reloading, noticing changes made by other programs, and
+// compiling. It owns no window: the view shows what it announces and the
+// prompt answers its questions.
+class TWorkspace {
+public:
+    TWorkspace(TEditorFactory &editors, TPrompt &prompt, TWorkspaceView &view, TSynEditOptions &options,
+               TSynSQSSyn &sharedHighlighter, TRescentFilelist *recentFiles);
+    ~TWorkspace();
+
+    int Count() const { return static_cast<int>(FDocuments.size()); }
+    bool IsValid(int index) const { return index >= 0 && index < Count(); }
+    TMemoInfo &Document(int index) { return *FDocuments[static_cast<std::size_t>(index)]; }
+    const TMemoInfo &Document(int index) const { return *FDocuments[static_cast<std::size_t>(index)]; }
+    int CurrentDocument() const { return FCurrent; }
+    TMemoInfo *Current() { return IsValid(FCurrent) ? FDocuments[static_cast<std::size_t>(FCurrent)].get() : nullptr; }
+    // The tab's caption: the display name, with "*" while modified.
+    std::string TabCaption(int index) const;
+    // Document indices, most recently used first.
+    const std::vector<int> &TabHistory() const { return FTabHistory; }
+    void SetTabHistory(std::vector<int> history) { FTabHistory = std::move(history); }
+
+    // The file name without its folder; for an untitled document (empty
+    // path) the next of "Edit1", "Edit2", …
+    std::string DisplayNameOf(std::string_view path);
+    // The first document with exactly this file name; -1 for none or a blank path.
+    int FindDocument(std::string_view path) const;
+    bool OpenDocumentFile(const std::string &path, bool quiet);
+    // The one place where documents are created; background adds it behind the current one.
+    void AddDocument(const std::string &displayName, const std::string &path, bool quiet, bool background,
+                     TLineList lines, TDocumentType type);
+    void NewDocument(TTemplate kind);
+    void ActivateDocument(int index);
+    void MarkModified(int index);
+    static std::string StripModifiedMark(std::string caption);
+
+    // True when the document was written. Cancelling the dialog writes
+    // nothing; a failed write keeps the old file, tells the user why, and
+    // leaves the document modified.
+    bool SaveDocument(int index, bool saveAs);
+    void SaveAll();
+    // False when the user cancelled, or a save the user asked for did not
+    // happen: the document then stays open and modified.
+    bool CloseDocument(int index);
+    // True once every modified document was saved or given up on purpose.
+    bool ConfirmExit(bool fromMenu);
+    bool ExitConfirmed() const { return FExitConfirmed; }
+    void ReloadDocument(int index);
+    void CheckExternalChanges();
+
+    void ApplyEditorOptions();
+    void ApplyHighlighterColours();
+
+    // The application-wide key hook: Ctrl+Tab walks the history of use.
+    void CtrlPressed() { FCycleActive = true; }
+    void AltPressed() { FCycleActive = false; }
+    void ShiftChanged(bool down) { FCycleBackward = down; }
+    // True when the Tab key was used for cycling (the editor must not get it).
+    bool TabPressed();
+    void CtrlReleased();
+    void ApplicationDeactivated();
+    bool CycleActive() const { return FCycleActive; }
+    int CyclePosition() const { return FCyclePosition; }
+
+    // Block (column) selection of the current editor.
+    void ToggleBlockSelect();
+    bool BlockSelect() const { return FBlockSelect; }
+
+    // Compiling the current document.
+    void CompileFile(TKRELCompiler &compiler);
+    void CheckSyntax(TKRELCompiler &compiler);
+    void ShowErrorList(const TKRELErrorMessages &diagnostics, int index);
+    const std::vector<std::string> &ErrorListLines() const { return FErrorLines; }
+    // The background of a painted line (from 1) of the current document.
+    std::optional<TColor> LineColour(int line) const;
+    // Moves the caret to the line of the current document's diagnostic item.
+    void JumpToDiagnostic(int item);
+
+private:
+    void CreateHighlighter(TMemoInfo &document);
+    void ConnectEditor(TEditor &editor);
+    void TextChanged(const TEditor &editor);
+    void StatusChanged(const TEditor &editor);
+    void SetCaption(int index);
+    void RemoveDocument(int index);
+    bool ReportWriteFailure(const std::string &path, const std::string &reason);
+
+    TEditorFactory &FEditors;
+    TPrompt &FPrompt;
+    TWorkspaceView &FView;
+    TSynEditOptions &FOptions;
+    TSynSQSSyn &FShared;
+    TRescentFilelist *FRecent;
+
+    std::vector<std::unique_ptr<TMemoInfo>> FDocuments;
+    std::vector<int> FTabHistory;
+    std::vector<std::string> FErrorLines;
+    int FCurrent = -1;
+    int FNextUntitled = 1;
+    int FNextEditor = 1;
+    bool FRemovingTab = false;
+    bool FExitConfirmed = false;
+    bool FCycleActive = false;
+    bool FCycleBackward = false;
+    int FCyclePosition = 0;
+    bool FBlockSelect = false;
+    bool FCheckingChanges = false;
+};

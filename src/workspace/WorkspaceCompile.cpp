@@ -1,0 +1,102 @@
+// Compiling the current document, the error list and the lines it marks.
+
+#include "FileIO.h"
+#include "KRELCompiler.h"
+#include "OutputFileName.h"
+#include "Workspace.h"
+
+namespace {
+
+constexpr TColor kMarkedLineColour = RGBColor(255, 255, 192);
+constexpr TColor kErrorLineColour = RGBColor(255, 193, 193);
+
+}  // namespace
+
+void TWorkspace::CompileFile(TKRELCompiler &compiler) {
+    TMemoInfo *document = Current();
+    if (!document)
+        return;
+    const bool compiled = compiler.Compile(document->Editor->Lines());
+    ShowErrorList(compiler.Messages(), FCurrent);
+    if (!compiled)
+        return;
+    if (!compiler.Messages().empty())
+        FPrompt.MessageBox("Compiler: Warnings occur while compiling the Source...", pkWarning, pbOK);
+    const TLineList output = compiler.Compiled();
+
+    std::optional<std::string> target;
+    if (FileExists(document->FileName)) {
+        target = OutputFileName(document->FileName);
+    } else if (FPrompt.MessageBox("The file you want to compile isn't saved yet. Cause of this, the \r\n"
+                                  "Programm in unable to automaticly create a filename for the output of \r\n"
+                                  "the compiler.\r\n\r\nDo you want to save this output manually?",
+                                  pkConfirmation, pbYesNo) == prYes) {
+        target = FPrompt.SaveDialog("Save compiled script as...", "Standart SQS (*.sqs)|*.sqs|All Files (*.*)|*.*",
+                                    "sqs", "");
+    }
+    if (target) {
+        // A KREL document saved under a ".sqs" name would be overwritten by its own output.
+        if (!document->FileName.empty() && SamePath(*target, document->FileName)) {
+            FPrompt.MessageBox("The compiled script would be written to " + *target +
+                                   ", which is the source itself. Nothing was written; save the source under a "
+                                   "\".krel\" name to compile it.",
+                               pkWarning, pbOK);
+            return;
+        }
+        if (const TFileResult written = WriteFileAtomic(*target, output.Text()); !written) {
+            ReportWriteFailure(*target, written.Error);
+            return;
+        }
+        AddDocument(DisplayNameOf(*target), *target, false, true, output, dtSQS);
+    }
+    FPrompt.MessageBox("File successfully compiled!", pkInformation, pbOK);
+}
+
+void TWorkspace::CheckSyntax(TKRELCompiler &compiler) {
+    TMemoInfo *document = Current();
+    if (document && compiler.Compile(document->Editor->Lines()) && compiler.Messages().empty())
+        FPrompt.MessageBox("Syntax-Check: No Errors found in Source...", pkInformation, pbOK);
+    ShowErrorList(compiler.Messages(), document ? FCurrent : -1);
+}
+
+void TWorkspace::ShowErrorList(const TKRELErrorMessages &diagnostics, int index) {
+    FErrorLines.clear();
+    bool visible = false;
+    if (IsValid(index)) {
+        TMemoInfo &document = Document(index);
+        document.Diagnostics = diagnostics;
+        visible = !diagnostics.empty();
+        const std::size_t slash = document.FileName.find_last_of('/');
+        const std::string name = slash == std::string::npos ? document.FileName : document.FileName.substr(slash + 1);
+        for (const TKRELErrorMessage &message : diagnostics)
+            FErrorLines.push_back(ErrorListLine(message, name));
+        if (visible) {
+            document.ErrorLinesMarked = true;
+            document.Editor->Repaint();
+        }
+    }
+    FView.ErrorListChanged(FErrorLines, visible);
+}
+
+std::optional<TColor> TWorkspace::LineColour(int line) const {
+    if (!IsValid(FCurrent))
+        return std::nullopt;
+    const TMemoInfo &document = Document(FCurrent);
+    std::optional<TColor> colour;
+    if (document.MarkedLine > 0 && document.MarkedLine == line)
+        colour = kMarkedLineColour;
+    if (document.ErrorLinesMarked)
+        for (const TKRELErrorMessage &message : document.Diagnostics)
+            if (static_cast<int64_t>(message.Line) + 1 == line)
+                return kErrorLineColour;
+    return colour;
+}
+
+void TWorkspace::JumpToDiagnostic(int item) {
+    TMemoInfo *document = Current();
+    if (!document || item < 0 || static_cast<std::size_t>(item) >= document->Diagnostics.size())
+        return;
+    document->Editor->SetFocus();
+    document->Editor->SetCaret(document->Diagnostics[static_cast<std::size_t>(item)].Line + 1,
+                               document->Editor->CaretColumn());
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "../TempDir.h"
+#include "MemoryEditor.h"
+#include "RescentFilelist.h"
+#include "ScriptedPrompt.h"
+#include "SynHighlighterSQS.h"
+#include "Workspace.h"
+
+// Records what the workspace shows: the tabs and the error list.
+class TRecordingView : public TWorkspaceView {
+public:
+    std::vector<std::string> Tabs;
+    int Selected = -1;
+    std::vector<std::string> ErrorLines;
+    bool ErrorsVisible = false;
+    int CloseRequests = 0;
+
+    void TabAdded(const std::string &caption) override { Tabs.push_back(caption); }
+    void TabRemoved(int index) override { Tabs.erase(Tabs.begin() + index); }
+    void TabCaptionChanged(int index, const std::string &caption) override {
+        Tabs[static_cast<std::size_t>(index)] = caption;
+    }
+    void TabSelected(int index) override { Selected = index; }
+    void ErrorListChanged(const std::vector<std::string> &lines, bool visible) override {
+        ErrorLines = lines;
+        ErrorsVisible = visible;
+    }
+    void CloseRequested() override { ++CloseRequests; }
+};
+
+// A workspace over in-memory editors, a scripted prompt and a temporary folder.
+class WorkspaceTest : public testing::Test {
+protected:
+    TTempDir Dir;
+    TMemoryEditorFactory Editors;
+    TScriptedPrompt Prompt;
+    TRecordingView View;
+    TSynEditOptions Options;
+    TCommandWordTable Words;
+    TSynSQSSyn Shared{Words};
+    TRescentFilelist Recent;
+    TWorkspace Workspace{Editors, Prompt, View, Options, Shared, &Recent};
+
+    std::string File(const std::string &name, const std::string &content = "x\r\n") {
+        const std::string path = Dir / name;
+        WriteTestFile(path, content);
+        return path;
+    }
+    TMemoryEditor &EditorOf(int index) { return static_cast<TMemoryEditor &>(*Workspace.Document(index).Editor); }
+    // Moves a file's time stamp, as another program's save would.
+    static void Touch(const std::string &path, int seconds) {
+        const auto time = std::filesystem::last_write_time(path);
+        std::filesystem::last_write_time(path, time + std::chrono::seconds(seconds));
+    }
+};
