@@ -47,6 +47,10 @@ void TWorkspace::CompileFile(TKRELCompiler &compiler) {
             ReportWriteFailure(*target, written.Error);
             return;
         }
+        // The open copy of the output is stale now, even when the file's age,
+        // counted in two-second steps, did not move since the last compile.
+        if (const int open = FindDocument(*target); open >= 0)
+            Document(open).FileAge = -1;
         AddDocument(DisplayNameOf(*target), *target, false, true, output, dtSQS);
     }
     FPrompt.MessageBox("File successfully compiled!", pkInformation, pbOK);
