@@ -67,7 +67,7 @@ std::string Utf16Bytes(std::string_view bytes) {
 
 void FormatKey(std::string &out, const TRegKey &key, const std::string &path, bool isRoot) {
     if (!isRoot || !key.Values.empty()) {
-        out += "[" + Cp1252ToUtf8(path) + "]\r\n";
+        out.append("[").append(Cp1252ToUtf8(path)).append("]\r\n");
         for (const TRegValue &value : key.Values) {
             out += value.Name.empty() ? std::string("@") : Quote(value.Name);
             out += '=';
