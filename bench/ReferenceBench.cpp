@@ -4,21 +4,12 @@
 #include <benchmark/benchmark.h>
 #include <filesystem>
 
+#include "../tests/support/SilentPrompt.h"
 #include "ComrefXML.h"
 #include "FileIO.h"
 #include "ObjRefXML.h"
 
 namespace {
-
-class TSilentPrompt : public TPrompt {
-public:
-    TPromptResult MessageBox(std::string_view, TPromptKind, TPromptButtons) override { return prOK; }
-    std::optional<std::string> SaveDialog(std::string_view, std::string_view, std::string_view,
-                                          std::string_view) override {
-        return std::nullopt;
-    }
-    std::vector<std::string> OpenDialog(std::string_view, std::string_view) override { return {}; }
-};
 
 std::string GeneratedComref() {
     const std::string path = (std::filesystem::temp_directory_path() / "krel-bench-comref.xml").string();

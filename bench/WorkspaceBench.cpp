@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "../tests/support/MemoryEditor.h"
+#include "../tests/support/SilentPrompt.h"
 #include "FileIO.h"
 #include "SynHighlighterSQS.h"
 #include "Workspace.h"
@@ -14,15 +15,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class TSilentPrompt : public TPrompt {
-public:
-    TPromptResult MessageBox(std::string_view, TPromptKind, TPromptButtons) override { return prNo; }
-    std::optional<std::string> SaveDialog(std::string_view, std::string_view, std::string_view,
-                                          std::string_view) override {
-        return std::nullopt;
-    }
-    std::vector<std::string> OpenDialog(std::string_view, std::string_view) override { return {}; }
-};
 
 struct TBench {
     TMemoryEditorFactory Editors;

@@ -5,22 +5,9 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "../tests/support/SilentPrompt.h"
 #include "ComrefXML.h"
 #include "ObjRefXML.h"
-
-namespace {
-
-class TSilentPrompt : public TPrompt {
-public:
-    TPromptResult MessageBox(std::string_view, TPromptKind, TPromptButtons) override { return prOK; }
-    std::optional<std::string> SaveDialog(std::string_view, std::string_view, std::string_view,
-                                          std::string_view) override {
-        return std::nullopt;
-    }
-    std::vector<std::string> OpenDialog(std::string_view, std::string_view) override { return {}; }
-};
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     const std::string_view text(reinterpret_cast<const char *>(data), size);

@@ -5,10 +5,6 @@
 
 namespace {
 
-constexpr std::string_view kRtfHeader =
-    "{\\rtf1\\ansi\\deff0\\deftab720{\\fonttbl{\\f0\\fswiss MS Sans Serif;}{\\f1\\froman\\fcharset2 Symbol;}"
-    "{\\f2\\fswiss\\fcharset1 MS Sans Serif;}{\\f3\\froman\\fprq2 Times New Roman;}}{\\colortbl\\red0\\green0\\blue0;"
-    "\\red200\\green200\\blue200;\\red150\\green0\\blue0;\\red50\\green50\\blue150;\\red100\\green100\\blue100;}";
 
 std::string UpdateLine() { return "Please visit " + std::string(ProductHomePage) + " for updates."; }
 
@@ -45,7 +41,7 @@ std::string CommandDescription(const TjanXMLNode &command) {
     const auto nonBlank = [&](std::string_view name) { return IsNonBlank(command, name); };
 
     TPieces rtf;
-    rtf << kRtfHeader;
+    rtf << kRtfHeaderStart << "\\red150\\green0\\blue0;\\red50\\green50\\blue150;\\red100\\green100\\blue100;}";
     rtf << "\\deflang1031\\pard\\plain\\f3\\fs24\\b\\i " << (nonBlank("loper") ? text("loper") + " " : "")
         << "\\plain\\f3\\fs24\\b " << text("name") << " \\plain\\f3\\fs24\\b\\i "
         << (nonBlank("roper") ? text("roper") : "") << "\\plain\\f3\\fs24\\b ";

@@ -5,20 +5,13 @@
 #include "Product.h"
 #include "ReferenceText.h"
 
-namespace {
-
-constexpr std::string_view kRtfHeader =
-    "{\\rtf1\\ansi\\deff0\\deftab720{\\fonttbl{\\f0\\fswiss MS Sans Serif;}{\\f1\\froman\\fcharset2 Symbol;}"
-    "{\\f2\\fswiss\\fcharset1 MS Sans Serif;}{\\f3\\froman\\fprq2 Times New Roman;}}{\\colortbl\\red0\\green0\\blue0;"
-    "\\red200\\green200\\blue200;}";
-
-}  // namespace
 
 std::string ObjectDescription(const TjanXMLNode &object) {
     if (!IsNonBlank(object, "name"))
         return {};
     const auto text = [&](std::string_view name) { return std::string(ChildText(object, name)); };
-    std::string rtf(kRtfHeader);
+    std::string rtf(kRtfHeaderStart);
+    rtf += "}";
     const auto add = [&rtf](std::string_view piece) { rtf += DecodeEntities(piece); };
     add("\\plain\\f3\\fs24\\b " + text("name") + "\\plain\\f3\\fs20\\b ");
     if (IsNonBlank(object, "class")) {

@@ -7,6 +7,14 @@
 
 // What the two reference loaders share.
 
+// The start of every description: the rich-text header with its font table
+// and the colour table's first two entries (black, light grey); the caller
+// closes the colour table.
+inline constexpr std::string_view kRtfHeaderStart =
+    "{\\rtf1\\ansi\\deff0\\deftab720{\\fonttbl{\\f0\\fswiss MS Sans Serif;}{\\f1\\froman\\fcharset2 Symbol;}"
+    "{\\f2\\fswiss\\fcharset1 MS Sans Serif;}{\\f3\\froman\\fprq2 Times New Roman;}}{\\colortbl\\red0\\green0\\blue0;"
+    "\\red200\\green200\\blue200;";
+
 // The highest format version ("required") this program reads.
 inline constexpr int kSupportedReferenceFormat = 1000;
 
