@@ -8,6 +8,26 @@ TLineList::TLineList(std::initializer_list<std::string_view> lines) {
         Add(line);
 }
 
+// A text whose every break is CR LF is already the text of its list (but for
+// a last line without a break): it is copied whole and only the line starts
+// are found.
+bool TLineList::AdoptCrLfText(std::string_view text) {
+    FText.reserve(text.size() + 2);
+    FText.assign(text);
+    std::size_t begin = 0;
+    while (begin < text.size()) {
+        const void *hit = std::memchr(text.data() + begin, '\n', text.size() - begin);
+        const std::size_t lf = hit ? static_cast<std::size_t>(static_cast<const char *>(hit) - text.data()) : text.size();
+        if (lf < text.size() && (lf == begin || text[lf - 1] != '\r'))
+            return false;
+        FStarts.push_back(begin);
+        begin = lf + 1;
+    }
+    if (!text.empty() && !text.ends_with("\r\n"))
+        FText.append("\r\n");
+    return true;
+}
+
 TLineList TLineList::FromText(std::string_view text) {
     // Every break counted once gives the line count, exactly for files with
     // one kind of break; the text grows by at most CR LF per line.
@@ -15,8 +35,11 @@ TLineList TLineList::FromText(std::string_view text) {
     const auto cr = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\r'));
     const std::size_t lines = std::max(lf, cr) + 1;
     TLineList list;
-    list.FText.reserve(text.size() + 2 * lines);
     list.FStarts.reserve(lines);
+    if (lf == cr && list.AdoptCrLfText(text))
+        return list;
+    list.Clear();
+    list.FText.reserve(text.size() + 2 * lines);
     // The next CR and the next LF are found with memchr and refreshed only
     // once passed, so long runs without breaks are skipped at memory speed.
     auto find = [&text](char c, std::size_t from) {

@@ -42,6 +42,8 @@ public:
     bool operator==(const TLineList &other) const { return FText == other.FText && FStarts == other.FStarts; }
 
 private:
+    bool AdoptCrLfText(std::string_view text);
+
     std::string FText;
     std::vector<std::size_t> FStarts;  // offset of each line in FText
 };

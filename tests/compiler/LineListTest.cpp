@@ -14,12 +14,21 @@ TEST(LineList, SplitsAtEveryKindOfBreak) {
         {"", {}},
         {"a", {"a"}},
         {"a\r\n", {"a"}},
+        {"a\r\nb", {"a", "b"}},
+        {"\r\n\r\n", {"", ""}},
+        {"a\rb\n", {"a", "b"}},
         {"a\r\nb\rc\nd", {"a", "b", "c", "d"}},
         {"\n\n", {"", ""}},
         {"a\r\r\nb\n\r", {"a", "", "b", ""}},
     };
-    for (const TCase &c : cases)
-        EXPECT_EQ(TLineList::FromText(c.Text).ToVector(), c.Lines) << c.Text;
+    for (const TCase &c : cases) {
+        const TLineList list = TLineList::FromText(c.Text);
+        EXPECT_EQ(list.ToVector(), c.Lines) << c.Text;
+        std::string joined;
+        for (const std::string &line : c.Lines)
+            joined += line + "\r\n";
+        EXPECT_EQ(list.Text(), joined) << c.Text;
+    }
     // A NUL is a byte like any other.
     EXPECT_EQ(TLineList::FromText(std::string_view("a\0b\r", 4))[0], std::string_view("a\0b", 3));
 }
