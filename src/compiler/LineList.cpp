@@ -97,3 +97,16 @@ std::vector<std::string> TLineList::ToVector() const {
         lines.emplace_back((*this)[i]);
     return lines;
 }
+
+void TLineList::TrimTrailingBlanks() {
+    TLineList trimmed;
+    trimmed.FText.reserve(FText.size());
+    trimmed.FStarts.reserve(FStarts.size());
+    for (std::size_t i = 0; i < Count(); ++i) {
+        std::string_view line = (*this)[i];
+        while (!line.empty() && (line.back() == ' ' || line.back() == '\t'))
+            line.remove_suffix(1);
+        trimmed.Add(line);
+    }
+    *this = std::move(trimmed);
+}

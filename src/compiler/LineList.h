@@ -35,6 +35,8 @@ public:
     // Adds one line made of the given pieces, without building it first.
     void AddParts(std::initializer_list<std::string_view> pieces);
     void RemoveLast();
+    // Drops the blanks and tabs at the end of every line.
+    void TrimTrailingBlanks();
     // Keeps the lines for which keep(line) holds, in order.
     template <typename Predicate> void RemoveUnless(Predicate keep);
 

@@ -7,3 +7,4 @@
 inline constexpr std::string_view ProductName = "KREL-Edit";
 inline constexpr std::string_view ProductVersion = "0.9.3";
 inline constexpr std::string_view ProductHomePage = "https://kreledit.olvendar.example/";
+inline constexpr std::string_view ProductForumPage = "https://kreledit.olvendar.example/forum/";

@@ -323,10 +323,12 @@ void TWorkspace::RemoveDocument(int index) {
     if (const auto at = std::find(FTabHistory.begin(), FTabHistory.end(), index); at != FTabHistory.end())
         FTabHistory.erase(at);
     FCurrent = -1;
-    if (!FTabHistory.empty())
+    if (!FTabHistory.empty()) {
         ActivateDocument(FTabHistory.front());
-    else
+    } else {
+        FView.StateChanged();  // no document: caption, status bar and actions say so
         FView.FocusTabStrip();
+    }
 }
 
 bool TWorkspace::ConfirmExit(bool fromMenu) {

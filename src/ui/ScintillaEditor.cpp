@@ -1,0 +1,255 @@
+#include "ScintillaEditor.h"
+
+#include <QKeyEvent>
+#include <QScrollBar>
+
+#include "QtText.h"
+#include "SynLexer.h"
+
+namespace {
+
+constexpr int kFirstColourMarker = 10;  // markers 0-9 are the bookmarks
+constexpr int kLastColourMarker = 24;
+
+}  // namespace
+
+TScintillaEditor::TScintillaEditor(QWidget *parent) : QsciScintilla(parent) {
+    setUtf8(false);
+    setEolMode(EolWindows);
+    setMarginType(0, NumberMargin);
+    setMarginsForegroundColor(QColor(80, 80, 80));
+    setMarginWidth(1, 16);
+    setMarginSensitivity(1, false);
+    for (int n = 0; n <= 9; ++n)
+        markerDefine(QsciScintilla::Bookmark, n);
+    setMarginMarkerMask(1, 0x3FF);
+    connect(this, &QsciScintilla::textChanged, this, [this] {
+        if (!FLoading && OnTextChanged)
+            OnTextChanged();
+    });
+    connect(this, &QsciScintilla::cursorPositionChanged, this, [this] {
+        if (!FLoading && OnStatusChanged)
+            OnStatusChanged();
+    });
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { RefreshLineColours(); });
+}
+
+TScintillaEditor::~TScintillaEditor() { setLexer(nullptr); }
+
+long TScintillaEditor::Send(unsigned int message, unsigned long wParam, long lParam) const {
+    return SendScintilla(message, wParam, lParam);
+}
+
+// The editor holds the lines with CR LF between them; the last line has no
+// break of its own, so a trailing empty line stays visible and comes back.
+void TScintillaEditor::SetLines(TLineList lines) {
+    FLoading = true;
+    std::string_view text = lines.Text();
+    if (text.ends_with("\r\n"))
+        text.remove_suffix(2);
+    Send(SCI_CLEARALL);
+    Send(SCI_APPENDTEXT, static_cast<unsigned long>(text.size()), reinterpret_cast<long>(text.data()));
+    Send(SCI_EMPTYUNDOBUFFER);
+    Send(SCI_SETSAVEPOINT);
+    Send(SCI_GOTOPOS, 0);
+    FLoading = false;
+}
+
+TLineList TScintillaEditor::Lines() const {
+    const auto length = static_cast<std::size_t>(Send(SCI_GETLENGTH));
+    if (length == 0)
+        return {};
+    const auto *bytes = reinterpret_cast<const char *>(Send(SCI_GETCHARACTERPOINTER));
+    std::string text(bytes, length);
+    text += "\r\n";
+    TLineList lines = TLineList::FromText(text);
+    if (FOptions.TrimTrailingSpaces)
+        lines.TrimTrailingBlanks();
+    return lines;
+}
+
+int TScintillaEditor::CaretLine() const {
+    return static_cast<int>(Send(SCI_LINEFROMPOSITION, static_cast<unsigned long>(Send(SCI_GETCURRENTPOS)))) + 1;
+}
+
+int TScintillaEditor::CaretColumn() const {
+    return static_cast<int>(Send(SCI_GETCOLUMN, static_cast<unsigned long>(Send(SCI_GETCURRENTPOS)))) + 1;
+}
+
+void TScintillaEditor::SetCaret(int line, int column) {
+    const long position = Send(SCI_FINDCOLUMN, static_cast<unsigned long>(std::max(0, line - 1)), std::max(0, column - 1));
+    Send(SCI_GOTOPOS, static_cast<unsigned long>(position));
+}
+
+TSelectionMode TScintillaEditor::SelectionMode() const {
+    return Send(SCI_GETSELECTIONMODE) == SC_SEL_RECTANGLE ? smColumn : smNormal;
+}
+
+void TScintillaEditor::SetSelectionMode(TSelectionMode mode) {
+    Send(SCI_SETSELECTIONMODE, mode == smColumn ? SC_SEL_RECTANGLE : SC_SEL_STREAM);
+}
+
+std::string TScintillaEditor::SelectedText() const {
+    const long size = Send(SCI_GETSELTEXT, 0, 0);
+    std::string text(static_cast<std::size_t>(std::max(1L, size)), '\0');
+    Send(SCI_GETSELTEXT, 0, reinterpret_cast<long>(text.data()));
+    text.resize(static_cast<std::size_t>(std::max(0L, size - 1)));
+    return text;
+}
+
+void TScintillaEditor::ReplaceSelection(std::string_view text) {
+    const std::string bytes(text);
+    Send(SCI_BEGINUNDOACTION);
+    Send(SCI_REPLACESEL, 0, reinterpret_cast<long>(bytes.c_str()));
+    Send(SCI_ENDUNDOACTION);
+}
+
+std::string TScintillaEditor::WordAtCaret() const {
+    const long position = Send(SCI_GETCURRENTPOS);
+    const long start = Send(SCI_WORDSTARTPOSITION, static_cast<unsigned long>(position), 1);
+    const long end = Send(SCI_WORDENDPOSITION, static_cast<unsigned long>(position), 1);
+    const auto *bytes = reinterpret_cast<const char *>(Send(SCI_GETCHARACTERPOINTER));
+    return std::string(bytes + start, static_cast<std::size_t>(end - start));
+}
+
+void TScintillaEditor::SetBookmark(int number, int column, int line) {
+    if (number < 0 || number > 9)
+        return;
+    markerDeleteAll(number);
+    markerAdd(line - 1, number);
+    FBookmarkColumns[number] = column;
+}
+
+void TScintillaEditor::GotoBookmark(int number) {
+    if (number < 0 || number > 9)
+        return;
+    const int line = markerFindNext(0, 1 << number);
+    if (line >= 0)
+        SetCaret(line + 1, FBookmarkColumns.count(number) ? FBookmarkColumns[number] : 1);
+}
+
+int TScintillaEditor::Search(std::string_view text, std::string_view replacement, uint32_t options) {
+    if (text.empty())
+        return 0;
+    int flags = 0;
+    if (options & ssoMatchCase)
+        flags |= SCFIND_MATCHCASE;
+    if (options & ssoWholeWord)
+        flags |= SCFIND_WHOLEWORD;
+    Send(SCI_SETSEARCHFLAGS, static_cast<unsigned long>(flags));
+    const bool backwards = options & ssoBackwards;
+    const long length = Send(SCI_GETLENGTH);
+    long from = Send(SCI_GETCURRENTPOS);
+    long to = backwards ? 0 : length;
+    if (options & ssoEntireScope)
+        from = backwards ? length : 0;
+    if (options & ssoSelectedOnly) {
+        from = backwards ? Send(SCI_GETSELECTIONEND) : Send(SCI_GETSELECTIONSTART);
+        to = backwards ? Send(SCI_GETSELECTIONSTART) : Send(SCI_GETSELECTIONEND);
+    }
+    int handled = 0;
+    do {
+        Send(SCI_SETTARGETSTART, static_cast<unsigned long>(from));
+        Send(SCI_SETTARGETEND, static_cast<unsigned long>(to));
+        const long found = Send(SCI_SEARCHINTARGET, text.size(), reinterpret_cast<long>(text.data()));
+        if (found < 0)
+            break;
+        ++handled;
+        long matchEnd = Send(SCI_GETTARGETEND);
+        if (options & ssoReplace) {
+            Send(SCI_REPLACETARGET, replacement.size(), reinterpret_cast<long>(replacement.data()));
+            const long delta = static_cast<long>(replacement.size()) - static_cast<long>(text.size());
+            matchEnd = found + static_cast<long>(replacement.size());
+            if (!backwards)
+                to += delta;
+        }
+        Send(SCI_SETSEL, static_cast<unsigned long>(found), matchEnd);
+        from = backwards ? found : matchEnd;
+    } while (options & ssoReplaceAll);
+    return handled;
+}
+
+void TScintillaEditor::SetHighlighter(TSynCustomHighlighter *highlighter) {
+    setLexer(nullptr);
+    FLexer.reset();
+    if (!highlighter)
+        return;
+    FLexer = std::make_unique<TSynLexer>(*highlighter, this);
+    FLexer->SetBaseFont(QFont(QString::fromStdString(FOptions.FontName), FOptions.FontSize));
+    setLexer(FLexer.get());
+}
+
+void TScintillaEditor::ApplyOptions(const TSynEditOptions &options) {
+    FOptions = options;
+    setIndentationsUseTabs(!options.TabsToSpaces);
+    setAutoIndent(options.AutoIndent);
+    viewport()->setAcceptDrops(options.DragDropEditing);
+    Send(SCI_SETENDATLASTLINE, options.ScrollPastEof ? 0 : 1);
+    Send(SCI_SETVIRTUALSPACEOPTIONS, options.ScrollPastEol ? SCVS_USERACCESSIBLE : SCVS_NONE);
+    setMarginWidth(0, options.ShowLineNumbers ? QStringLiteral("000000") : QString());
+    setMarginLineNumbers(0, options.ShowLineNumbers);
+    Send(SCI_SETHSCROLLBAR, options.ShowScrollBars ? 1 : 0);
+    setVerticalScrollBarPolicy(options.ShowScrollBars ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    const QFont font(QString::fromStdString(options.FontName), options.FontSize);
+    setFont(font);
+    setMarginsFont(font);
+    if (FLexer)
+        FLexer->SetBaseFont(font);
+}
+
+bool TScintillaEditor::SetFocus() {
+    setFocus();
+    return hasFocus();
+}
+
+void TScintillaEditor::Repaint() {
+    RefreshLineColours();
+    update();
+}
+
+int TScintillaEditor::MarkerForColour(TColor colour) {
+    if (const auto known = FColourMarkers.find(colour); known != FColourMarkers.end())
+        return known->second;
+    const int marker = kFirstColourMarker + static_cast<int>(FColourMarkers.size());
+    if (marker > kLastColourMarker)
+        return -1;
+    markerDefine(QsciScintilla::Background, marker);
+    setMarkerBackgroundColor(ToQColor(colour), marker);
+    FColourMarkers[colour] = marker;
+    return marker;
+}
+
+// The lines on screen get the background their document asks for.
+void TScintillaEditor::RefreshLineColours() {
+    for (const auto &[colour, marker] : FColourMarkers)
+        markerDeleteAll(marker);
+    if (!OnSpecialLineColor)
+        return;
+    const int first = static_cast<int>(Send(SCI_GETFIRSTVISIBLELINE));
+    const int last = std::min(lines(), first + static_cast<int>(Send(SCI_LINESONSCREEN)) + 1);
+    for (int line = first; line < last; ++line)
+        if (const std::optional<TColor> colour = OnSpecialLineColor(line + 1))
+            if (const int marker = MarkerForColour(*colour); marker >= 0)
+                markerAdd(line, marker);
+}
+
+// Tab with smart tabs moves to the next non-blank position of the line above.
+void TScintillaEditor::keyPressEvent(QKeyEvent *event) {
+    if (FOptions.SmartTabs && event->key() == Qt::Key_Tab && event->modifiers() == Qt::NoModifier) {
+        const int line = CaretLine();
+        const int column = CaretColumn();
+        if (line > 1) {
+            const std::string above = text(line - 2).toStdString();
+            std::size_t i = static_cast<std::size_t>(column - 1);
+            while (i < above.size() && above[i] != ' ' && above[i] != '\t')
+                ++i;
+            while (i < above.size() && (above[i] == ' ' || above[i] == '\t'))
+                ++i;
+            if (i < above.size() && static_cast<int>(i) + 1 > column) {
+                ReplaceSelection(std::string(i + 1 - static_cast<std::size_t>(column), ' '));
+                return;
+            }
+        }
+    }
+    QsciScintilla::keyPressEvent(event);
+}

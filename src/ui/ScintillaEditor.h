@@ -1,0 +1,65 @@
+#pragma once
+
+#include <Qsci/qsciscintilla.h>
+#include <map>
+#include <memory>
+
+#include "Editor.h"
+#include "EditorOptions.h"
+
+class TSynLexer;
+
+// A document's editor: QScintilla in 8-bit mode behind the workspace's
+// editor interface. Text moves in and out as bytes, NUL included.
+class TScintillaEditor : public QsciScintilla, public TEditor {
+    Q_OBJECT
+public:
+    explicit TScintillaEditor(QWidget *parent = nullptr);
+    ~TScintillaEditor() override;
+
+    void SetName(std::string name) override { setObjectName(QString::fromStdString(name)); }
+    std::string Name() const override { return objectName().toStdString(); }
+    void SetLines(TLineList lines) override;
+    TLineList Lines() const override;
+
+    int CaretLine() const override;
+    int CaretColumn() const override;
+    void SetCaret(int line, int column) override;
+    bool InsertMode() const override { return !overwriteMode(); }
+    TSelectionMode SelectionMode() const override;
+    void SetSelectionMode(TSelectionMode mode) override;
+    std::string SelectedText() const override;
+    void ReplaceSelection(std::string_view text) override;
+    std::string WordAtCaret() const override;
+
+    void Undo() override { undo(); }
+    void Redo() override { redo(); }
+    void Cut() override { cut(); }
+    void Copy() override { copy(); }
+    void Paste() override { paste(); }
+    void SetBookmark(int number, int column, int line) override;
+    void GotoBookmark(int number) override;
+    int Search(std::string_view text, std::string_view replacement, uint32_t options) override;
+
+    void SetHighlighter(TSynCustomHighlighter *highlighter) override;
+    void ApplyOptions(const TSynEditOptions &options) override;
+    void Show() override { show(); }
+    void Hide() override { hide(); }
+    bool SetFocus() override;
+    bool HasFocus() const override { return hasFocus(); }
+    void Repaint() override;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    long Send(unsigned int message, unsigned long wParam = 0, long lParam = 0) const;
+    void RefreshLineColours();
+    int MarkerForColour(TColor colour);
+
+    std::unique_ptr<TSynLexer> FLexer;
+    TSynEditOptions FOptions;
+    bool FLoading = false;
+    std::map<int, int> FBookmarkColumns;
+    std::map<TColor, int> FColourMarkers;  // background colour -> marker number
+};

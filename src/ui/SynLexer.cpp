@@ -1,0 +1,127 @@
+#include "SynLexer.h"
+
+#include <Qsci/qsciscintilla.h>
+
+#include "QtText.h"
+#include "SynCustomHighlighter.h"
+
+TSynLexer::TSynLexer(TSynCustomHighlighter &highlighter, QObject *parent)
+    : QsciLexerCustom(parent), FHighlighter(highlighter), FBaseFont("Courier New", 10),
+      FWordCharacters(TSynCustomHighlighter::WordCharacters()) {
+    for (TSynHighlighterAttributes *attribute : FHighlighter.Attributes())
+        FSubscriptions.push_back(attribute->Subscribe([this] { ApplyAttributes(); }));
+    ApplyAttributes();
+}
+
+TSynLexer::~TSynLexer() {
+    const auto &attributes = FHighlighter.Attributes();
+    for (std::size_t i = 0; i < attributes.size() && i < FSubscriptions.size(); ++i)
+        attributes[i]->Unsubscribe(FSubscriptions[i]);
+}
+
+QString TSynLexer::description(int style) const {
+    const auto &attributes = FHighlighter.Attributes();
+    return style >= 0 && static_cast<std::size_t>(style) < attributes.size()
+               ? ToQString(attributes[static_cast<std::size_t>(style)]->Name())
+               : QString();
+}
+
+const char *TSynLexer::wordCharacters() const { return FWordCharacters.c_str(); }
+
+int TSynLexer::StyleOf(const TSynHighlighterAttributes *attribute) const {
+    const auto &attributes = FHighlighter.Attributes();
+    for (std::size_t i = 0; i < attributes.size(); ++i)
+        if (attributes[i] == attribute)
+            return static_cast<int>(i);
+    return static_cast<int>(attributes.size());  // the default style of text without one
+}
+
+QColor TSynLexer::defaultColor(int style) const {
+    const auto &attributes = FHighlighter.Attributes();
+    if (style >= 0 && static_cast<std::size_t>(style) < attributes.size()) {
+        const QColor color = ToQColor(attributes[static_cast<std::size_t>(style)]->Foreground());
+        if (color.isValid())
+            return color;
+    }
+    return QsciLexerCustom::defaultColor(style);
+}
+
+QColor TSynLexer::defaultPaper(int style) const {
+    const auto &attributes = FHighlighter.Attributes();
+    if (style >= 0 && static_cast<std::size_t>(style) < attributes.size()) {
+        const QColor color = ToQColor(attributes[static_cast<std::size_t>(style)]->Background());
+        if (color.isValid())
+            return color;
+    }
+    return QsciLexerCustom::defaultPaper(style);
+}
+
+QFont TSynLexer::defaultFont(int style) const {
+    QFont font = FBaseFont;
+    const auto &attributes = FHighlighter.Attributes();
+    if (style >= 0 && static_cast<std::size_t>(style) < attributes.size()) {
+        const TFontStyles bits = attributes[static_cast<std::size_t>(style)]->Style();
+        font.setBold(bits & fsBold);
+        font.setItalic(bits & fsItalic);
+        font.setUnderline(bits & fsUnderline);
+        font.setStrikeOut(bits & fsStrikeOut);
+    }
+    return font;
+}
+
+void TSynLexer::SetBaseFont(const QFont &font) {
+    FBaseFont = font;
+    ApplyAttributes();
+}
+
+void TSynLexer::ApplyAttributes() {
+    const int count = static_cast<int>(FHighlighter.Attributes().size());
+    setDefaultFont(FBaseFont);
+    for (int style = 0; style <= count; ++style) {
+        setColor(defaultColor(style), style);
+        setPaper(defaultPaper(style), style);
+        setFont(defaultFont(style), style);
+    }
+    if (QsciScintilla *scintilla = editor())
+        scintilla->recolor();
+}
+
+// Styles whole lines from the line of start on, past end for as long as the
+// line states change.
+void TSynLexer::styleText(int start, int end) {
+    QsciScintilla *scintilla = editor();
+    if (!scintilla)
+        return;
+    const auto send = [scintilla](unsigned int message, unsigned long wParam = 0, long lParam = 0) {
+        return scintilla->SendScintilla(message, wParam, lParam);
+    };
+    const long length = send(QsciScintilla::SCI_GETLENGTH);
+    const auto *text = reinterpret_cast<const char *>(send(QsciScintilla::SCI_GETCHARACTERPOINTER));
+    long line = send(QsciScintilla::SCI_LINEFROMPOSITION, static_cast<unsigned long>(start));
+    const long lineCount = send(QsciScintilla::SCI_GETLINECOUNT);
+    if (line > 0)
+        FHighlighter.SetLineState(static_cast<uint8_t>(send(QsciScintilla::SCI_GETLINESTATE, line - 1)));
+    else
+        FHighlighter.ResetLineState();
+    long position = send(QsciScintilla::SCI_POSITIONFROMLINE, static_cast<unsigned long>(line));
+    startStyling(static_cast<int>(position));
+    for (; line < lineCount; ++line) {
+        const long lineEnd = send(QsciScintilla::SCI_GETLINEENDPOSITION, static_cast<unsigned long>(line));
+        const long nextStart = line + 1 < lineCount
+                                   ? send(QsciScintilla::SCI_POSITIONFROMLINE, static_cast<unsigned long>(line + 1))
+                                   : length;
+        for (FHighlighter.StartLine(std::string_view(text + position, static_cast<std::size_t>(lineEnd - position)));
+             !FHighlighter.AtLineEnd(); FHighlighter.NextToken())
+            setStyling(static_cast<int>(FHighlighter.TokenText().size()), StyleOf(FHighlighter.TokenStyle()));
+        if (nextStart > lineEnd)
+            setStyling(static_cast<int>(nextStart - lineEnd), static_cast<int>(FHighlighter.Attributes().size()));
+        const long oldState = send(QsciScintilla::SCI_GETLINESTATE, static_cast<unsigned long>(line));
+        const long newState = FHighlighter.LineState();
+        send(QsciScintilla::SCI_SETLINESTATE, static_cast<unsigned long>(line), newState);
+        position = nextStart;
+        // Past the end asked for, stop once a line ends as it did before, or
+        // at a line never styled: its styling will start from this state.
+        if (position >= end && (oldState == newState || oldState == 0))
+            break;
+    }
+}

@@ -1,0 +1,133 @@
+// The real main window, offscreen, with its questions answered by a script.
+
+#include <QAction>
+#include <QApplication>
+#include <QListWidget>
+#include <QTabBar>
+#include <QTest>
+#include <filesystem>
+#include <gtest/gtest.h>
+
+#include "../TempDir.h"
+#include "ScintillaEditor.h"
+#include "ScriptedPrompt.h"
+#include "Unit1.h"
+
+namespace {
+
+class MainWindowTest : public testing::Test {
+protected:
+    TTempDir Dir;
+    TScriptedPrompt Prompt;
+
+    MainWindowTest() {
+        std::filesystem::create_directory(Dir / "program");
+        for (const char *file : {"comref.xml", "objref.xml"})
+            std::filesystem::copy_file(std::string(KREL_DATA_DIR) + "/" + file, Dir / "program" + "/" + file);
+    }
+    std::unique_ptr<TForm1> Start(std::vector<std::string> files = {}) {
+        TForm1Setup setup{Dir / "settings", Dir / "program", &Prompt, std::move(files)};
+        auto window = std::make_unique<TForm1>(setup);
+        window->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        return window;
+    }
+    std::string File(const std::string &name, const std::string &content) {
+        WriteTestFile(Dir / name, content);
+        return Dir / name;
+    }
+    static TScintillaEditor &EditorOf(TForm1 &window, int index) {
+        return static_cast<TScintillaEditor &>(*window.Workspace().Document(index).Editor);
+    }
+};
+
+TEST_F(MainWindowTest, StartsWithAnUntitledScriptAndShowsTypingInTabAndCaption) {
+    auto window = Start();
+    ASSERT_EQ(window->Workspace().Count(), 1);
+    EXPECT_EQ(window->TabStrip()->tabText(0), "Edit1");
+    EXPECT_EQ(window->windowTitle(), "KREL-Edit - [Edit1]");
+    EXPECT_TRUE(window->Action("CompileFileAction")->isEnabled());
+    EXPECT_FALSE(window->Action("CompileAllAction")->isEnabled());
+    TScintillaEditor &editor = EditorOf(*window, 0);
+    editor.setFocus();
+    editor.SetCaret(1, 1);
+    QTest::keyClicks(&editor, "hint");
+    QApplication::processEvents();  // the caret's move is reported when the editor updates
+    EXPECT_EQ(window->TabStrip()->tabText(0), "Edit1*");
+    EXPECT_EQ(window->windowTitle(), "KREL-Edit - [Edit1*]");
+    EXPECT_EQ(window->StatusText(1), "Line 1, Column 5");
+    EXPECT_EQ(window->StatusText(2), "INS");
+    EXPECT_EQ(editor.Lines()[0], "hint/**");
+
+    Prompt.Answers = {prNo};
+    window->Action("CloseFileAction")->trigger();
+    EXPECT_EQ(Prompt.Messages.back().Text, "Save changes to Edit1*");
+    EXPECT_EQ(window->windowTitle(), "KREL-Edit");
+    EXPECT_EQ(window->StatusText(1), "");
+    EXPECT_FALSE(window->Action("CompileFileAction")->isEnabled());
+}
+
+TEST_F(MainWindowTest, CompilingListsErrorsJumpsAndPaintsTheLine) {
+    const std::string source = File("bad.krel", "_a = 1\nif (_a) {\n  hint \"x\"\n");
+    auto window = Start({source});
+    const int index = window->Workspace().FindDocument(source);
+    ASSERT_GE(index, 0);
+    window->Action("CompileFileAction")->trigger();
+    ASSERT_EQ(window->ErrorList()->count(), 1);
+    EXPECT_EQ(window->ErrorList()->item(0)->text(), "[ERROR -1] bad.krel(2): Unclosed Block");
+    EXPECT_TRUE(window->DebugPanel()->isVisible());
+    TScintillaEditor &editor = EditorOf(*window, index);
+    emit window->ErrorList()->itemActivated(window->ErrorList()->item(0));
+    EXPECT_EQ(editor.CaretLine(), 2);
+
+    // The error line is painted light red, the line above is not.
+    QApplication::processEvents();
+    const QImage shot = editor.viewport()->grab().toImage();
+    const int lineHeight = editor.textHeight(0);
+    const QColor errorLine = shot.pixelColor(shot.width() - 5, lineHeight + lineHeight / 2);
+    const QColor plainLine = shot.pixelColor(shot.width() - 5, lineHeight / 2);
+    EXPECT_EQ(errorLine, QColor(255, 193, 193));
+    EXPECT_NE(plainLine, QColor(255, 193, 193));
+}
+
+TEST_F(MainWindowTest, CompilingWritesTheScriptBesideAndOpensItBehind) {
+    const std::string source = File("a.b.krel", "while (_i < 3) {\n  _i = _i + 1\n}\n");
+    auto window = Start({source});
+    const int index = window->Workspace().FindDocument(source);
+    window->Workspace().ActivateDocument(index);
+    window->Action("CompileFileAction")->trigger();
+    EXPECT_TRUE(std::filesystem::exists(Dir / "a.sqs"));
+    EXPECT_EQ(Prompt.Messages.back().Text, "File successfully compiled!");
+    EXPECT_EQ(window->Workspace().CurrentDocument(), index);
+    EXPECT_GE(window->Workspace().FindDocument(Dir / "a.sqs"), 0);
+}
+
+TEST_F(MainWindowTest, CtrlTabReturnsToThePreviousDocument) {
+    auto window = Start({File("a.sqs", "a\n"), File("b.sqs", "b\n")});
+    const int b = window->Workspace().CurrentDocument();
+    QTest::keyPress(window->windowHandle(), Qt::Key_Control, Qt::ControlModifier);
+    QTest::keyClick(window->windowHandle(), Qt::Key_Tab, Qt::ControlModifier);
+    QTest::keyRelease(window->windowHandle(), Qt::Key_Control, Qt::NoModifier);
+    EXPECT_NE(window->Workspace().CurrentDocument(), b);
+    EXPECT_EQ(window->TabStrip()->currentIndex(), window->Workspace().CurrentDocument());
+}
+
+TEST_F(MainWindowTest, OpenFilesComeBackOnTheNextStart) {
+    const std::string a = File("a.sqs", "a\n");
+    {
+        auto window = Start({a});
+        Prompt.Answers = {prNo};  // the untitled first document was never typed in: no question
+        ASSERT_TRUE(window->close());
+    }
+    auto window = Start();
+    EXPECT_GE(window->Workspace().FindDocument(a), 0);
+}
+
+}  // namespace
+
+int main(int argc, char **argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
