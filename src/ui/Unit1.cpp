@@ -88,11 +88,15 @@ TForm1::TForm1(const TForm1Setup &setup)
     for (const std::string &file : setup.Files)
         FWorkspace->OpenDocumentFile(file, true);
     LoadReferences();
+    // Documents opened before the command words were known are styled again.
+    for (int i = 0; i < FWorkspace->Count(); ++i)
+        static_cast<TScintillaEditor &>(*FWorkspace->Document(i).Editor).recolor();
     if (FWorkspace->Count() == 0)
         FWorkspace->NewDocument(tpKREL);
     FExplorerModel->setRootPath(Utf8(FState->ExplorerPath));
     FExplorer->setRootIndex(FExplorerModel->index(Utf8(FState->ExplorerPath)));
     FWorkingRow->setSizes({0, 1, 0});
+    FVerticalSplit->setSizes({height(), 87});  // the error panel's design height, once shown
     qApp->installEventFilter(this);
     UpdateActionStates();
     UpdateCaption();

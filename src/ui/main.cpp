@@ -1,7 +1,9 @@
 // krel-edit: the editor. Files named on the command line are opened.
 
 #include <QApplication>
+#include <QAction>
 #include <QDir>
+#include <QTimer>
 #include <clocale>
 
 #include "RegistryStore.h"
@@ -23,5 +25,16 @@ int main(int argc, char **argv) {
         setup.Files.push_back(QDir::current().absoluteFilePath(argument).toStdString());
     TForm1 window(setup);
     window.showMaximized();
+    // scripts/screenshot: picture the window once it is painted, then end.
+    if (const QString picture = qEnvironmentVariable("KREL_SCREENSHOT"); !picture.isEmpty()) {
+        QTimer::singleShot(1500, &window, [&window, picture] {
+            if (qEnvironmentVariable("KREL_SCREENSHOT_COMPILE") == QLatin1String("1"))
+                window.Action("CompileFileAction")->trigger();
+            QTimer::singleShot(500, &window, [&window, picture] {
+                window.grab().save(picture);
+                QApplication::exit(0);
+            });
+        });
+    }
     return QApplication::exec();
 }
