@@ -29,6 +29,11 @@ public:
 
     // Every line followed by CR LF; the empty list gives the empty text.
     const std::string &Text() const { return FText; }
+    // Gives up the text and leaves the list empty: a large text changes hands without a copy.
+    std::string TakeText() {
+        std::vector<std::size_t>().swap(FStarts);
+        return std::move(FText);
+    }
 
     void Clear();
     void Add(std::string_view line);

@@ -35,6 +35,8 @@ public:
     virtual TSynHighlighterAttributes *TokenStyle() const = 0;
 
     virtual uint8_t LineState() const = 0;
+    // False for a tokeniser whose lines never depend on the line before.
+    virtual bool HasLineStates() const { return true; }
     virtual void SetLineState(uint8_t state) = 0;
     void ResetLineState() { SetLineState(kNormalState); }
 

@@ -23,6 +23,10 @@ TScintillaEditor::TScintillaEditor(QWidget *parent) : QsciScintilla(parent) {
     for (int n = 0; n <= 9; ++n)
         markerDefine(QsciScintilla::Bookmark, n);
     setMarginMarkerMask(1, 0x3FF);
+    // Only text changes are reported: styling a large file sets a style and a
+    // line state per line, and each would otherwise become a notification.
+    Send(SCI_SETMODEVENTMASK, SC_MOD_INSERTTEXT | SC_MOD_DELETETEXT | SC_PERFORMED_USER | SC_PERFORMED_UNDO |
+                                  SC_PERFORMED_REDO | SC_MOD_BEFOREINSERT | SC_MOD_BEFOREDELETE);
     connect(this, &QsciScintilla::textChanged, this, [this] {
         if (!FLoading && OnTextChanged)
             OnTextChanged();
@@ -44,11 +48,15 @@ long TScintillaEditor::Send(unsigned int message, unsigned long wParam, long lPa
 // break of its own, so a trailing empty line stays visible and comes back.
 void TScintillaEditor::SetLines(TLineList lines) {
     FLoading = true;
-    std::string_view text = lines.Text();
+    const std::string all = lines.TakeText();
+    std::string_view text = all;
     if (text.ends_with("\r\n"))
         text.remove_suffix(2);
+    // Loading is not an edit to undo; collecting it would hold a second copy of the text.
+    Send(SCI_SETUNDOCOLLECTION, 0);
     Send(SCI_CLEARALL);
     Send(SCI_APPENDTEXT, static_cast<unsigned long>(text.size()), reinterpret_cast<long>(text.data()));
+    Send(SCI_SETUNDOCOLLECTION, 1);
     Send(SCI_EMPTYUNDOBUFFER);
     Send(SCI_SETSAVEPOINT);
     Send(SCI_GOTOPOS, 0);
@@ -221,8 +229,9 @@ int TScintillaEditor::MarkerForColour(TColor colour) {
 
 // The lines on screen get the background their document asks for.
 void TScintillaEditor::RefreshLineColours() {
-    for (const auto &[colour, marker] : FColourMarkers)
-        markerDeleteAll(marker);
+    for (const auto &[line, handle] : FColouredLines)
+        markerDeleteHandle(handle);
+    FColouredLines.clear();
     if (!OnSpecialLineColor)
         return;
     const int first = static_cast<int>(Send(SCI_GETFIRSTVISIBLELINE));
@@ -230,7 +239,7 @@ void TScintillaEditor::RefreshLineColours() {
     for (int line = first; line < last; ++line)
         if (const std::optional<TColor> colour = OnSpecialLineColor(line + 1))
             if (const int marker = MarkerForColour(*colour); marker >= 0)
-                markerAdd(line, marker);
+                FColouredLines.emplace_back(line, markerAdd(line, marker));
 }
 
 // Tab with smart tabs moves to the next non-blank position of the line above.

@@ -3,6 +3,7 @@
 #include <Qsci/qsciscintilla.h>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "Editor.h"
 #include "EditorOptions.h"
@@ -62,4 +63,5 @@ private:
     bool FLoading = false;
     std::map<int, int> FBookmarkColumns;
     std::map<TColor, int> FColourMarkers;  // background colour -> marker number
+    std::vector<std::pair<int, int>> FColouredLines;  // line, marker handle
 };

@@ -33,7 +33,7 @@ int TSynLexer::StyleOf(const TSynHighlighterAttributes *attribute) const {
     for (std::size_t i = 0; i < attributes.size(); ++i)
         if (attributes[i] == attribute)
             return static_cast<int>(i);
-    return static_cast<int>(attributes.size());  // the default style of text without one
+    return static_cast<int>(attributes.size());  // the default style, for text without an attribute
 }
 
 QColor TSynLexer::defaultColor(int style) const {
@@ -95,33 +95,57 @@ void TSynLexer::styleText(int start, int end) {
     const auto send = [scintilla](unsigned int message, unsigned long wParam = 0, long lParam = 0) {
         return scintilla->SendScintilla(message, wParam, lParam);
     };
-    const long length = send(QsciScintilla::SCI_GETLENGTH);
-    const auto *text = reinterpret_cast<const char *>(send(QsciScintilla::SCI_GETCHARACTERPOINTER));
+    const auto length = static_cast<std::size_t>(send(QsciScintilla::SCI_GETLENGTH));
+    const char textStyle = static_cast<char>(FHighlighter.Attributes().size());
+    const bool states = FHighlighter.HasLineStates();
     long line = send(QsciScintilla::SCI_LINEFROMPOSITION, static_cast<unsigned long>(start));
-    const long lineCount = send(QsciScintilla::SCI_GETLINECOUNT);
-    if (line > 0)
+    if (states && line > 0)
         FHighlighter.SetLineState(static_cast<uint8_t>(send(QsciScintilla::SCI_GETLINESTATE, line - 1)));
     else
         FHighlighter.ResetLineState();
-    long position = send(QsciScintilla::SCI_POSITIONFROMLINE, static_cast<unsigned long>(line));
-    startStyling(static_cast<int>(position));
-    for (; line < lineCount; ++line) {
-        const long lineEnd = send(QsciScintilla::SCI_GETLINEENDPOSITION, static_cast<unsigned long>(line));
-        const long nextStart = line + 1 < lineCount
-                                   ? send(QsciScintilla::SCI_POSITIONFROMLINE, static_cast<unsigned long>(line + 1))
-                                   : length;
-        for (FHighlighter.StartLine(std::string_view(text + position, static_cast<std::size_t>(lineEnd - position)));
-             !FHighlighter.AtLineEnd(); FHighlighter.NextToken())
-            setStyling(static_cast<int>(FHighlighter.TokenText().size()), StyleOf(FHighlighter.TokenStyle()));
-        if (nextStart > lineEnd)
-            setStyling(static_cast<int>(nextStart - lineEnd), static_cast<int>(FHighlighter.Attributes().size()));
+    const auto first = static_cast<std::size_t>(send(QsciScintilla::SCI_POSITIONFROMLINE, static_cast<unsigned long>(line)));
+    // The text from the first line on. Asking for this range only moves the
+    // editor's gap (which sits at the last edit) out of it, not the whole document.
+    const std::string_view text(reinterpret_cast<const char *>(send(QsciScintilla::SCI_GETRANGEPOINTER, first,
+                                                                    static_cast<long>(length - first))),
+                                length - first);
+    std::size_t position = 0;  // in text
+    // The styles are collected and handed over in large pieces.
+    startStyling(static_cast<int>(first));
+    FStyles.clear();
+    const auto flush = [&] {
+        send(QsciScintilla::SCI_SETSTYLINGEX, FStyles.size(), reinterpret_cast<long>(FStyles.data()));
+        FStyles.clear();
+    };
+    while (position < text.size()) {
+        // The document's lines end with CR LF; the tokeniser gets a line without its break.
+        std::size_t lineEnd = text.find('\n', position);
+        const std::size_t nextStart = lineEnd == std::string_view::npos ? text.size() : lineEnd + 1;
+        lineEnd = lineEnd == std::string_view::npos ? text.size() : lineEnd;
+        if (lineEnd > position && text[lineEnd - 1] == '\r')
+            --lineEnd;
+        for (FHighlighter.StartLine(text.substr(position, lineEnd - position)); !FHighlighter.AtLineEnd();
+             FHighlighter.NextToken())
+            FStyles.append(FHighlighter.TokenText().size(), static_cast<char>(StyleOf(FHighlighter.TokenStyle())));
+        FStyles.append(nextStart - lineEnd, textStyle);
+        position = nextStart;
+        if (FStyles.size() >= (1u << 20))
+            flush();
+        if (!states) {
+            if (first + position >= static_cast<std::size_t>(end))
+                break;
+            ++line;
+            continue;
+        }
         const long oldState = send(QsciScintilla::SCI_GETLINESTATE, static_cast<unsigned long>(line));
         const long newState = FHighlighter.LineState();
-        send(QsciScintilla::SCI_SETLINESTATE, static_cast<unsigned long>(line), newState);
-        position = nextStart;
+        if (newState != oldState)
+            send(QsciScintilla::SCI_SETLINESTATE, static_cast<unsigned long>(line), newState);
+        ++line;
         // Past the end asked for, stop once a line ends as it did before, or
         // at a line never styled: its styling will start from this state.
-        if (position >= end && (oldState == newState || oldState == 0))
+        if (first + position >= static_cast<std::size_t>(end) && (oldState == newState || oldState == 0))
             break;
     }
+    flush();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <Qsci/qscilexercustom.h>
+#include <string>
 #include <vector>
 
 class TSynCustomHighlighter;
@@ -35,4 +36,5 @@ private:
     QFont FBaseFont;
     std::vector<int> FSubscriptions;
     std::string FWordCharacters;
+    std::string FStyles;  // the style of every byte being styled
 };

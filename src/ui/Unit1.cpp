@@ -475,7 +475,6 @@ void TForm1::UpdateCaption() {
         caption += QStringLiteral(" - [") + Utf8(shown) + QLatin1Char(']');
     }
     setWindowTitle(caption);
-    QApplication::setApplicationDisplayName(caption);
 }
 
 void TForm1::UpdateActionStates() {
