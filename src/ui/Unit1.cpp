@@ -357,6 +357,7 @@ void TForm1::CreateLayout() {
     FVerticalSplit = new QSplitter(Qt::Vertical, central);
     FWorkingRow = new QSplitter(Qt::Horizontal, FVerticalSplit);
     FLeftPane = new QTabWidget(FWorkingRow);
+    FLeftPane->setObjectName(QStringLiteral("LeftPane"));
     FLeftPane->setTabPosition(QTabWidget::West);
     FLeftPane->addTab(new QListWidget(FLeftPane), QStringLiteral("Label"));
     FExplorer = new QTreeView(FLeftPane);
@@ -391,6 +392,7 @@ void TForm1::CreateLayout() {
     stack->addWidget(background, 0, 0);
 
     FRightPane = new QTabWidget(FWorkingRow);
+    FRightPane->setObjectName(QStringLiteral("RightPane"));
     FRightPane->setTabPosition(QTabWidget::East);
     FRightPane->addTab(new QWidget(FRightPane), QStringLiteral("Comand Refenence"));
     FRightPane->addTab(new QWidget(FRightPane), QStringLiteral("Object Reference"));

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QTabWidget>
 #include <QListWidget>
 #include <QTabBar>
 #include <QTest>
@@ -121,6 +122,55 @@ TEST_F(MainWindowTest, OpenFilesComeBackOnTheNextStart) {
     }
     auto window = Start();
     EXPECT_GE(window->Workspace().FindDocument(a), 0);
+}
+
+TEST_F(MainWindowTest, SavingAndTheSaveQuestionAtClose) {
+    auto window = Start();
+    TScintillaEditor &editor = EditorOf(*window, 0);
+    editor.SetCaret(1, 1);
+    editor.ReplaceSelection("_a = 1 ");
+    Prompt.Answers = {prYes};
+    Prompt.SaveAnswers = {Dir / "saved.krel"};
+    window->Action("CloseFileAction")->trigger();
+    EXPECT_EQ(Prompt.DialogTitles.back(), "Save Edit1 as...");
+    EXPECT_TRUE(ReadTestFile(Dir / "saved.krel").starts_with("_a = 1 /**\r\n"));
+    EXPECT_EQ(window->Workspace().Count(), 0);
+}
+
+TEST_F(MainWindowTest, ComingBackToTheApplicationOffersChangedFiles) {
+    const std::string path = File("c.sqs", "old\n");
+    auto window = Start({path});
+    WriteTestFile(path, "new\n");
+    std::filesystem::last_write_time(path, std::filesystem::last_write_time(path) + std::chrono::seconds(10));
+    Prompt.Answers = {prYes};
+    QApplicationStateChangeEvent active(Qt::ApplicationActive);
+    QApplication::sendEvent(qApp, &active);
+    ASSERT_FALSE(Prompt.Messages.empty());
+    EXPECT_TRUE(Prompt.Messages.back().Text.ends_with("Do you want to reaload it? (Possible loose of all changes!)"));
+    EXPECT_EQ(EditorOf(*window, window->Workspace().FindDocument(path)).Lines()[0], "new");
+}
+
+TEST_F(MainWindowTest, HelpWithoutAFocusedEditorTellsWhereToAsk) {
+    auto window = Start();
+    window->TabStrip()->setFocus();
+    window->Action("HelpAction")->trigger();
+    ASSERT_FALSE(Prompt.Messages.empty());
+    EXPECT_TRUE(Prompt.Messages.back().Text.starts_with(
+        "Sorry, the Help-feature is still not be implemented!\r\nBut you can get help on:\r\n\r\nhttp"));
+}
+
+TEST_F(MainWindowTest, PaneTogglesOpenAndCloseTheirPages) {
+    auto window = Start();
+    auto *left = window->findChild<QTabWidget *>(QStringLiteral("LeftPane"));
+    ASSERT_NE(left, nullptr);
+    EXPECT_EQ(left->width(), 0) << "both side panes start collapsed";
+    window->Action("showPEAction")->trigger();
+    EXPECT_GT(left->width(), 0);
+    EXPECT_EQ(left->currentIndex(), 1);
+    window->Action("showLBAction")->trigger();
+    EXPECT_EQ(left->currentIndex(), 0) << "another page of an open pane is shown, not closed";
+    window->Action("showLBAction")->trigger();
+    EXPECT_EQ(left->width(), 0);
 }
 
 }  // namespace
