@@ -25,6 +25,7 @@
 #include <QTreeView>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <QWidgetAction>
 
 #include "FileIO.h"
 #include "Product.h"
@@ -260,9 +261,18 @@ void TForm1::CreateMenus() {
 
     // The document popup of the tab strip and the editors.
     FDocumentPopup = new QMenu(this);
-    FPopupTitle = FDocumentPopup->addAction(QString());
-    FPopupTitle->setEnabled(false);
-    FDocumentPopup->addSeparator();
+    // The title entry is a header: the tab's caption in the inactive-caption
+    // colour on the button face, over a shaded band and a line.
+    FPopupTitle = new QLabel(FDocumentPopup);
+    FPopupTitle->setContentsMargins(8, 3, 8, 3);
+    FPopupTitle->setFrameStyle(QFrame::StyledPanel | QFrame::Raised);
+    FPopupTitle->setStyleSheet(QStringLiteral("QLabel { color: palette(mid); background: qlineargradient(x1:0, y1:0, "
+                                              "x2:1, y2:0, stop:0 palette(button), stop:1 palette(midlight)); "
+                                              "font-weight: bold; }"));
+    auto *title = new QWidgetAction(FDocumentPopup);
+    title->setDefaultWidget(FPopupTitle);
+    title->setEnabled(false);
+    FDocumentPopup->addAction(title);
     const auto popupEntry = [this](const QString &caption, QAction *action) {
         QAction *entry = FDocumentPopup->addAction(caption);
         connect(entry, &QAction::triggered, action, &QAction::trigger);
@@ -410,7 +420,14 @@ void TForm1::CreateLayout() {
     closePanel->setIcon(style()->standardIcon(QStyle::SP_TitleBarCloseButton));
     connect(closePanel, &QToolButton::clicked, FDebugPanel, &QWidget::hide);
     strip->addWidget(closePanel);
-    strip->addStretch();
+    // Two raised bevels fill the strip below the button.
+    auto *bevels = new QHBoxLayout();
+    for (int i = 0; i < 2; ++i) {
+        auto *bevel = new QFrame(FDebugPanel);
+        bevel->setFrameStyle(QFrame::VLine | QFrame::Raised);
+        bevels->addWidget(bevel);
+    }
+    strip->addLayout(bevels, 1);
     panelRow->addLayout(strip);
     FErrorList = new QListWidget(FDebugPanel);
     FErrorList->setObjectName(QStringLiteral("ErrorList"));
@@ -523,6 +540,7 @@ void TForm1::FocusTabStrip() { FTabs->setFocus(); }
 void TForm1::ShowDocumentPopup(const QPoint &globalPosition, bool onTabStrip) {
     FPopupTitle->setText(FWorkspace->Current() ? Utf8(FWorkspace->TabCaption(FWorkspace->CurrentDocument()))
                                                : QString());
+    FPopupTitle->adjustSize();
     for (QAction *entry : FPopupEditorOnly)
         entry->setEnabled(!onTabStrip);
     FDocumentPopup->popup(globalPosition);

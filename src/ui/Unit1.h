@@ -111,6 +111,6 @@ private:
     QLabel *FStatus[3] = {};
     QMenu *FRecentFilesMenu = nullptr;
     QMenu *FDocumentPopup = nullptr;
-    QAction *FPopupTitle = nullptr;
+    QLabel *FPopupTitle = nullptr;
     std::vector<QAction *> FPopupEditorOnly;
 };

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QTabWidget>
 #include <QListWidget>
+#include <QMenu>
 #include <QTabBar>
 #include <QTest>
 #include <filesystem>
@@ -171,6 +172,27 @@ TEST_F(MainWindowTest, PaneTogglesOpenAndCloseTheirPages) {
     EXPECT_EQ(left->currentIndex(), 0) << "another page of an open pane is shown, not closed";
     window->Action("showLBAction")->trigger();
     EXPECT_EQ(left->width(), 0);
+}
+
+TEST_F(MainWindowTest, ThePopupOnTheTabStripOffersNoClipboardOrBookmarks) {
+    auto window = Start({File("a.sqs", "a\n"), File("b.sqs", "b\n")});
+    const QPoint onFirstTab = window->TabStrip()->tabRect(0).center();
+    emit window->TabStrip()->customContextMenuRequested(onFirstTab);
+    EXPECT_EQ(window->TabStrip()->currentIndex(), 0) << "the popup acts on the tab under the pointer";
+    EXPECT_EQ(window->Workspace().CurrentDocument(), 0);
+    QMenu *popup = nullptr;
+    for (QMenu *menu : window->findChildren<QMenu *>())
+        if (menu->isVisible())
+            popup = menu;
+    ASSERT_NE(popup, nullptr);
+    for (QAction *entry : popup->actions()) {
+        if (entry->text() == "Copy text" || entry->text() == "Move to Bookmark") {
+            EXPECT_FALSE(entry->isEnabled()) << entry->text().toStdString();
+        } else if (entry->text() == "Close") {
+            EXPECT_TRUE(entry->isEnabled());
+        }
+    }
+    popup->close();
 }
 
 }  // namespace
