@@ -1,6 +1,10 @@
 #include "ScintillaEditor.h"
 
 #include <QKeyEvent>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
 #include <QScrollBar>
 
 #include "QtText.h"
@@ -61,6 +65,66 @@ void TScintillaEditor::SetLines(TLineList lines) {
     Send(SCI_SETSAVEPOINT);
     Send(SCI_GOTOPOS, 0);
     FLoading = false;
+}
+
+// Reads the file in pieces straight into the editor, each piece's breaks made
+// CR LF, so a large file is never held twice.
+TFileResult TScintillaEditor::LoadFile(const std::string &path) {
+    std::FILE *file = std::fopen(path.c_str(), "rb");
+    if (!file)
+        return TFileResult{false, std::strerror(errno)};
+    FLoading = true;
+    Send(SCI_SETUNDOCOLLECTION, 0);
+    Send(SCI_CLEARALL);
+    // Room for the whole text at once, rather than growing with every piece.
+    std::error_code sizeUnknown;
+    const auto size = std::filesystem::file_size(path, sizeUnknown);
+    if (!sizeUnknown)
+        Send(SCI_ALLOCATE, static_cast<unsigned long>(size + 1));
+    // Each piece appended costs the editor a pass over its line index, so the
+    // pieces are large: 8 MB keeps a 50 MB file near one second and well
+    // below holding it twice.
+    std::vector<char> piece(8 << 20);
+    std::string out;
+    std::string pending;  // a last break, written only if text follows it
+    bool carriedCr = false;
+    TFileResult result;
+    for (;;) {
+        const std::size_t got = std::fread(piece.data(), 1, piece.size(), file);
+        if (got == 0) {
+            if (std::ferror(file))
+                result = TFileResult{false, std::strerror(errno)};
+            break;
+        }
+        out.clear();
+        for (std::size_t i = 0; i < got; ++i) {
+            const char c = piece[i];
+            if (carriedCr) {
+                carriedCr = false;
+                if (c == '\n')
+                    continue;  // the LF of a CR LF split between pieces
+            }
+            if (c == '\r' || c == '\n') {
+                out += pending;
+                pending = "\r\n";
+                carriedCr = c == '\r';
+                continue;
+            }
+            out += pending;
+            pending.clear();
+            out += c;
+        }
+        Send(SCI_APPENDTEXT, static_cast<unsigned long>(out.size()), reinterpret_cast<long>(out.data()));
+    }
+    std::fclose(file);
+    if (!result)
+        Send(SCI_CLEARALL);
+    Send(SCI_SETUNDOCOLLECTION, 1);
+    Send(SCI_EMPTYUNDOBUFFER);
+    Send(SCI_SETSAVEPOINT);
+    Send(SCI_GOTOPOS, 0);
+    FLoading = false;
+    return result;
 }
 
 TLineList TScintillaEditor::Lines() const {

@@ -22,6 +22,7 @@ public:
     std::string Name() const override { return objectName().toStdString(); }
     void SetLines(TLineList lines) override;
     TLineList Lines() const override;
+    TFileResult LoadFile(const std::string &path) override;
 
     int CaretLine() const override;
     int CaretColumn() const override;

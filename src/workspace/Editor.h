@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "Colors.h"
+#include "FileIO.h"
 #include "LineList.h"
 
 class TSynCustomHighlighter;
@@ -39,6 +40,9 @@ public:
     // no text-changed notification follows.
     virtual void SetLines(TLineList lines) = 0;
     virtual TLineList Lines() const = 0;
+    // Replaces the whole text by the file's (CR LF, LF or CR breaks), like
+    // SetLines; a large file need not be held twice on the way.
+    virtual TFileResult LoadFile(const std::string &path) = 0;
 
     virtual int CaretLine() const = 0;
     virtual int CaretColumn() const = 0;

@@ -116,13 +116,11 @@ bool TWorkspace::OpenDocumentFile(const std::string &path, bool quiet) {
             FPrompt.MessageBox(path + " does not exists.", pkInformation, pbOK);
         return false;
     }
-    std::string bytes;
-    if (!ReadFileBytes(path, bytes))
-        return false;
-    TLineList lines = TLineList::FromText(bytes);
-    std::string().swap(bytes);
-    AddDocument(DisplayNameOf(path), path, quiet, false, std::move(lines), DocumentTypeOf(path));
-    return true;
+    bool read = true;
+    AddDocumentFilledBy(DisplayNameOf(path), path, quiet, false,
+                        [&](TEditor &editor) { return read = static_cast<bool>(editor.LoadFile(path)); },
+                        DocumentTypeOf(path));
+    return read;
 }
 
 void TWorkspace::CreateHighlighter(TMemoInfo &document) {
@@ -155,6 +153,17 @@ void TWorkspace::ConnectEditor(TEditor &editor) {
 
 void TWorkspace::AddDocument(const std::string &displayName, const std::string &path, bool quiet, bool background,
                              TLineList lines, TDocumentType type) {
+    AddDocumentFilledBy(
+        displayName, path, quiet, background,
+        [&lines](TEditor &editor) {
+            editor.SetLines(std::move(lines));
+            return true;
+        },
+        type);
+}
+
+void TWorkspace::AddDocumentFilledBy(const std::string &displayName, const std::string &path, bool quiet,
+                                     bool background, const TFill &fill, TDocumentType type) {
     const int remembered = FCurrent;
     if (const int open = FindDocument(path); open >= 0) {
         if (background) {
@@ -170,11 +179,12 @@ void TWorkspace::AddDocument(const std::string &displayName, const std::string &
         document->FileType = type;
         document->FileAge = FileAge(path);
         document->Editor = FEditors.CreateEditor();
-        document->Editor->SetName("CreatedSynEdit" + std::to_string(FNextEditor++));
-        ConnectEditor(*document->Editor);
         CreateHighlighter(*document);
         document->Editor->SetHighlighter(document->Highlighter.get());
-        document->Editor->SetLines(std::move(lines));
+        if (!fill(*document->Editor))
+            return;  // a file that cannot be read opens nothing
+        document->Editor->SetName("CreatedSynEdit" + std::to_string(FNextEditor++));
+        ConnectEditor(*document->Editor);
         document->FileName = path;
         document->DisplayName = displayName;
         FDocuments.push_back(std::move(document));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -116,6 +117,10 @@ public:
     void JumpToDiagnostic(int item);
 
 private:
+    // AddDocument with the text put in by fill, which may fail: then nothing is added.
+    using TFill = std::function<bool(TEditor &)>;
+    void AddDocumentFilledBy(const std::string &displayName, const std::string &path, bool quiet, bool background,
+                             const TFill &fill, TDocumentType type);
     void CreateHighlighter(TMemoInfo &document);
     void ConnectEditor(TEditor &editor);
     void TextChanged(const TEditor &editor);

@@ -36,6 +36,13 @@ public:
         SelectionLength = 0;
     }
     TLineList Lines() const override { return Text; }
+    TFileResult LoadFile(const std::string &path) override {
+        std::string bytes;
+        TFileResult read = ReadFileBytes(path, bytes);
+        if (read)
+            SetLines(TLineList::FromText(bytes));
+        return read;
+    }
 
     int CaretLine() const override { return Line; }
     int CaretColumn() const override { return Column; }

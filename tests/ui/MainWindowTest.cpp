@@ -195,6 +195,22 @@ TEST_F(MainWindowTest, ThePopupOnTheTabStripOffersNoClipboardOrBookmarks) {
     popup->close();
 }
 
+TEST_F(MainWindowTest, FilesLoadWithEveryKindOfBreakAndBreaksAcrossReadPieces) {
+    // Short lines up to one byte before the 8 MB a read takes, so the next CR LF straddles two reads.
+    std::string wide;
+    while (wide.size() + 4 < (8u << 20) - 1)
+        wide += "ab\r\n";
+    wide += std::string((8u << 20) - 1 - wide.size(), 'x');
+    const std::size_t lineCount = std::count(wide.begin(), wide.end(), '\n') + 2;
+    auto window = Start({File("mixed.txt", "a\rb\nc\r\n\r\n"), File("wide.txt", wide + "\r\ny")});
+    EXPECT_EQ(EditorOf(*window, 0).Lines().ToVector(), (std::vector<std::string>{"a", "b", "c", ""}));
+    const TLineList lines = EditorOf(*window, 1).Lines();
+    ASSERT_EQ(lines.Count(), lineCount);
+    EXPECT_EQ(lines[lineCount - 1], "y");
+    EXPECT_EQ(lines[lineCount - 2].back(), 'x');
+    EXPECT_FALSE(window->Workspace().OpenDocumentFile(Dir.Path().string(), false)) << "a folder opens nothing";
+}
+
 }  // namespace
 
 int main(int argc, char **argv) {
