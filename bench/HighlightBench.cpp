@@ -8,6 +8,7 @@
 
 #include "LineList.h"
 #include "SynHighlighterOFP.h"
+#include "SourceGenerator.h"
 #include "SynHighlighterSQS.h"
 
 namespace {
@@ -57,20 +58,6 @@ std::string GenerateSQS(std::size_t bytes) {
     };
     std::string text;
     text.reserve(bytes + 128);
-    while (text.size() < bytes) {
-        text += kLines[Next(std::size(kLines))];
-        text += "\r\n";
-    }
-    return text;
-}
-
-std::string GenerateMission(std::size_t bytes) {
-    static const char *const kLines[] = {
-        "class Item12", "{", "\tposition[]={3512.54,152.3,1840.7};", "\tazimut=135.000000;",
-        "\tside=\"WEST\";", "\tvehicle=\"SoldierWB\";", "\tskill=0.600000;", "\tinit=\"this setDammage 0.5\";", "};",
-    };
-    std::string text;
-    text.reserve(bytes + 64);
     while (text.size() < bytes) {
         text += kLines[Next(std::size(kLines))];
         text += "\r\n";
@@ -134,7 +121,7 @@ void BM_MissionConfigCorpus(benchmark::State &state) {
 void BM_MissionGenerated50MB(benchmark::State &state) {
     TSynOFPSyn h;
     h.TextTyp = ttSQM;
-    Tokenise(state, h, GenerateMission(50'000'000));
+    Tokenise(state, h, GenerateMissionText(50'000'000));
 }
 
 }  // namespace

@@ -80,3 +80,13 @@ inline std::string GenerateKRELSource(std::size_t lines) {
     }
     return text;
 }
+
+// A mission file of at least the given size: one vehicle entry after another.
+inline std::string GenerateMissionText(std::size_t bytes) {
+    std::string text;
+    text.reserve(bytes + 128);
+    while (text.size() < bytes)
+        text += "class Item12\r\n{\r\n\tposition[]={3512.54,152.3,1840.7};\r\n\tside=\"WEST\";\r\n"
+                "\tvehicle=\"SoldierWB\";\r\n\tinit=\"this setDammage 0.5\";\r\n};\r\n";
+    return text;
+}

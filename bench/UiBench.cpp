@@ -12,6 +12,7 @@
 
 #include "../tests/support/SilentPrompt.h"
 #include "FileIO.h"
+#include "SourceGenerator.h"
 #include "ScintillaEditor.h"
 #include "Unit1.h"
 
@@ -33,10 +34,7 @@ const std::string &MissionFile() {
     static const std::string path = [] {
         const std::string file = (kWork / "large.sqm").string();
         fs::create_directories(kWork);
-        std::string text;
-        while (text.size() < 50'000'000)
-            text += "class Item12\r\n{\r\n\tposition[]={3512.54,152.3,1840.7};\r\n\tside=\"WEST\";\r\n};\r\n";
-        WriteFileAtomic(file, text);
+        WriteFileAtomic(file, GenerateMissionText(50'000'000));
         return file;
     }();
     return path;

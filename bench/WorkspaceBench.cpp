@@ -8,6 +8,7 @@
 #include "../tests/support/MemoryEditor.h"
 #include "../tests/support/SilentPrompt.h"
 #include "FileIO.h"
+#include "SourceGenerator.h"
 #include "SynHighlighterSQS.h"
 #include "Workspace.h"
 
@@ -29,10 +30,7 @@ struct TBench {
 const std::string &MissionFile() {
     static const std::string path = [] {
         const std::string file = (fs::temp_directory_path() / "krel-bench-mission.sqm").string();
-        std::string text;
-        while (text.size() < 50'000'000)
-            text += "class Item12\r\n{\r\n\tposition[]={3512.54,152.3,1840.7};\r\n\tside=\"WEST\";\r\n};\r\n";
-        WriteFileAtomic(file, text);
+        WriteFileAtomic(file, GenerateMissionText(50'000'000));
         return file;
     }();
     return path;

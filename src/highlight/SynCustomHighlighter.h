@@ -32,7 +32,7 @@ public:
     std::size_t TokenStart() const { return FTokenStart; }
     int TokenKind() const { return FTokenKind; }
     // The style of the current token; none (nullptr) at the end of the line.
-    virtual TSynHighlighterAttributes *TokenStyle() const = 0;
+    TSynHighlighterAttributes *TokenStyle() const { return StyleAt(FKindStyles, FTokenKind); }
 
     virtual uint8_t LineState() const = 0;
     // False for a tokeniser whose lines never depend on the line before.
@@ -40,7 +40,8 @@ public:
     virtual void SetLineState(uint8_t state) = 0;
     void ResetLineState() { SetLineState(kNormalState); }
 
-    virtual TSynHighlighterAttributes *DefaultStyle(int role) const = 0;
+    // The style for one of the TDefaultStyleRole roles; none for the others.
+    TSynHighlighterAttributes *DefaultStyle(int role) const { return StyleAt(FRoleStyles, role); }
     // The identifier characters: "$", digits, ASCII letters and "_".
     static std::string_view WordCharacters();
     static std::string_view LanguageName() { return "OFP - KREL / SQS"; }
@@ -52,6 +53,10 @@ public:
     static constexpr uint8_t kNormalState = 3;
 
 protected:
+    // The style of each token kind (nullptr for the end of a line), and of each default role.
+    std::vector<TSynHighlighterAttributes *> FKindStyles;
+    std::vector<TSynHighlighterAttributes *> FRoleStyles;
+
     TSynHighlighterAttributes *AddAttribute(std::string name, TColor foreground, TColor background,
                                             TFontStyles style);
     // Scans one token from FRun (FTokenStart == FRun) through SetToken or SetEndOfLine.
@@ -72,6 +77,11 @@ protected:
     std::size_t FTokenStart = 0;
 
 private:
+    static TSynHighlighterAttributes *StyleAt(const std::vector<TSynHighlighterAttributes *> &table, int index) {
+        return index >= 0 && static_cast<std::size_t>(index) < table.size() ? table[static_cast<std::size_t>(index)]
+                                                                            : nullptr;
+    }
+
     int FTokenKind = 0;
     bool FAtLineEnd = true;
     std::vector<std::unique_ptr<TSynHighlighterAttributes>> FAttributes;

@@ -8,39 +8,10 @@ TSynOFPSyn::TSynOFPSyn()
       NumberAttri(AddAttribute("Number", clNone, clNone, 0)),
       SpaceAttri(AddAttribute("Space", clWindow, clNone, 0)),
       StringAttri(AddAttribute("String", clBlue, clNone, 0)),
-      SymbolAttri(AddAttribute("Symbol", clNone, clNone, 0)) {}
-
-TSynHighlighterAttributes *TSynOFPSyn::TokenStyle() const {
-    switch (TokenKind()) {
-    case okKeyword:
-        return KeyAttri;
-    case okWord:
-    case okUnknown:
-        return InvalidAttri;
-    case okNumber:
-        return NumberAttri;
-    case okSpace:
-        return SpaceAttri;
-    case okString:
-        return StringAttri;
-    case okSymbol:
-        return SymbolAttri;
-    default:
-        return nullptr;
-    }
-}
-
-TSynHighlighterAttributes *TSynOFPSyn::DefaultStyle(int role) const {
-    switch (role) {
-    case drKeyword:
-        return KeyAttri;
-    case drString:
-        return StringAttri;
-    case drWhitespace:
-        return SpaceAttri;
-    default:
-        return nullptr;
-    }
+      SymbolAttri(AddAttribute("Symbol", clNone, clNone, 0)) {
+    // Indexed by TOFPTokenKind; no comment or identifier role.
+    FKindStyles = {KeyAttri, InvalidAttri, nullptr, NumberAttri, SpaceAttri, StringAttri, SymbolAttri, InvalidAttri};
+    FRoleStyles = {nullptr, nullptr, KeyAttri, StringAttri, SpaceAttri};
 }
 
 void TSynOFPSyn::ScanToken() {

@@ -25,11 +25,9 @@ public:
 
     TTextTyp TextTyp = ttNone;
 
-    TSynHighlighterAttributes *TokenStyle() const override;
     uint8_t LineState() const override { return kNormalState; }
     void SetLineState(uint8_t) override {}
     bool HasLineStates() const override { return false; }
-    TSynHighlighterAttributes *DefaultStyle(int role) const override;
 
     TSynHighlighterAttributes *const InvalidAttri;
     TSynHighlighterAttributes *const KeyAttri;

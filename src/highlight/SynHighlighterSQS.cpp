@@ -35,51 +35,11 @@ TSynSQSSyn::TSynSQSSyn(TCommandWordTable &commandWords)
       StringAttri(AddAttribute("String", clBlue, clNone, 0)),
       SymbolAttri(AddAttribute("Symbol", clNone, clNone, 0)),
       LabelAttri(AddAttribute("Label", clNone, clSilver, 0)),
-      FCommandWords(commandWords) {}
-
-TSynHighlighterAttributes *TSynSQSSyn::TokenStyle() const {
-    switch (TokenKind()) {
-    case tkComment:
-        return CommentAttri;
-    case tkDocumentation:
-        return DocumentAttri;
-    case tkCommandWord:
-        return IdentifierAttri;
-    case tkPlainWord:
-    case tkUnknown:
-        return InvalidAttri;
-    case tkKeyword:
-        return KeyAttri;
-    case tkNumber:
-        return NumberAttri;
-    case tkSpace:
-        return SpaceAttri;
-    case tkString:
-        return StringAttri;
-    case tkSymbol:
-        return SymbolAttri;
-    case tkLabel:
-        return LabelAttri;
-    default:
-        return nullptr;
-    }
-}
-
-TSynHighlighterAttributes *TSynSQSSyn::DefaultStyle(int role) const {
-    switch (role) {
-    case drComment:
-        return CommentAttri;
-    case drIdentifier:
-        return IdentifierAttri;
-    case drKeyword:
-        return KeyAttri;
-    case drString:
-        return StringAttri;
-    case drWhitespace:
-        return SpaceAttri;
-    default:
-        return nullptr;
-    }
+      FCommandWords(commandWords) {
+    // Indexed by TSQSTokenKind: plain words, "," and "@" look like ordinary text.
+    FKindStyles = {CommentAttri, DocumentAttri, IdentifierAttri, InvalidAttri, KeyAttri,  nullptr,
+                   NumberAttri,  SpaceAttri,    StringAttri,     SymbolAttri,  InvalidAttri, LabelAttri};
+    FRoleStyles = {CommentAttri, IdentifierAttri, KeyAttri, StringAttri, SpaceAttri};
 }
 
 void TSynSQSSyn::ScanToken() {

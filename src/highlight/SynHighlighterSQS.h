@@ -37,10 +37,8 @@ public:
         return FCommandWords.Add(word, report);
     }
 
-    TSynHighlighterAttributes *TokenStyle() const override;
     uint8_t LineState() const override { return FState; }
     void SetLineState(uint8_t state) override { FState = state; }
-    TSynHighlighterAttributes *DefaultStyle(int role) const override;
 
     TSynHighlighterAttributes *const CommentAttri;
     TSynHighlighterAttributes *const DocumentAttri;
