@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QTimer>
 #include <clocale>
+#include <cstdio>
 
 #include "RegistryStore.h"
 #include "Unit1.h"
