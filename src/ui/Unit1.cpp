@@ -83,9 +83,9 @@ TForm1::TForm1(const TForm1Setup &setup)
 
     // Start-up: settings and the files of the last run, then the command
     // line, then the references that colour the command words.
-    for (const std::string &problem : FStore->Problems())
-        FPrompt->MessageBox(problem, pkWarning, pbOK);
     FState->StartUp();
+    for (const std::string &problem : FStore->Problems())  // known once the settings were read
+        FPrompt->MessageBox(problem, pkWarning, pbOK);
     for (const std::string &file : setup.Files)
         FWorkspace->OpenDocumentFile(file, true);
     LoadReferences();

@@ -151,6 +151,16 @@ TEST_F(MainWindowTest, ComingBackToTheApplicationOffersChangedFiles) {
     EXPECT_EQ(EditorOf(*window, window->Workspace().FindDocument(path)).Lines()[0], "new");
 }
 
+TEST_F(MainWindowTest, UnreadableSettingsAreSetAsideWithAWarning) {
+    std::filesystem::create_directories(Dir / "settings");
+    WriteTestFile(Dir / "settings/HKEY_CURRENT_USER.reg", "not a registry file");
+    auto window = Start();
+    ASSERT_FALSE(Prompt.Messages.empty());
+    EXPECT_NE(Prompt.Messages.front().Text.find("could not be read"), std::string::npos);
+    EXPECT_TRUE(std::filesystem::exists(Dir / "settings/HKEY_CURRENT_USER.reg.corrupt"));
+    EXPECT_EQ(window->Workspace().Count(), 1);
+}
+
 TEST_F(MainWindowTest, HelpWithoutAFocusedEditorTellsWhereToAsk) {
     auto window = Start();
     window->TabStrip()->setFocus();
