@@ -31,10 +31,8 @@ public:
     void CloseRequested() override { ++CloseRequests; }
 };
 
-// A workspace over in-memory editors, a scripted prompt and a temporary folder.
-class WorkspaceTest : public testing::Test {
-protected:
-    TTempDir Dir;
+// A workspace over in-memory editors, a scripted prompt and a view that records.
+struct TWorkspaceRig {
     TMemoryEditorFactory Editors;
     TScriptedPrompt Prompt;
     TRecordingView View;
@@ -43,6 +41,12 @@ protected:
     TSynSQSSyn Shared{Words};
     TRescentFilelist Recent;
     TWorkspace Workspace{Editors, Prompt, View, Options, Shared, &Recent};
+};
+
+// A workspace rig with a temporary folder for its files.
+class WorkspaceTest : public testing::Test, protected TWorkspaceRig {
+protected:
+    TTempDir Dir;
 
     std::string File(const std::string &name, const std::string &content = "x\r\n") {
         const std::string path = Dir / name;

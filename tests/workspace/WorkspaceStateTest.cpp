@@ -7,20 +7,11 @@
 namespace {
 
 // One run of the program: a workspace over the settings store in the folder.
-struct TRun {
+struct TRun : TWorkspaceRig {
     explicit TRun(const std::string &settingsFolder)
-        : Store(settingsFolder), Workspace(Editors, Prompt, View, Options, Shared, &Recent),
-          State(Store, Workspace, Options, Shared, Recent, Print, "/opt/krel") {}
+        : Store(settingsFolder), State(Store, Workspace, Options, Shared, Recent, Print, "/opt/krel") {}
     TRegistryStore Store;
-    TMemoryEditorFactory Editors;
-    TScriptedPrompt Prompt;
-    TRecordingView View;
-    TSynEditOptions Options;
-    TCommandWordTable Words;
-    TSynSQSSyn Shared{Words};
-    TRescentFilelist Recent;
     TPrintSettings Print;
-    TWorkspace Workspace;
     TWorkspaceState State;
 };
 
