@@ -18,7 +18,6 @@
 #include <QSplitter>
 #include <QStatusBar>
 #include <QStyle>
-#include <QTabBar>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QToolButton>
@@ -32,6 +31,7 @@
 #include "QtPrompt.h"
 #include "QtText.h"
 #include "ScintillaEditor.h"
+#include "TabStrip.h"
 #include "Unit3.h"
 
 namespace {
@@ -346,17 +346,15 @@ void TForm1::CreateLayout() {
     auto *column = new QVBoxLayout(central);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    FTabs = new QTabBar(central);
+    FTabs = new TTabStrip(central);
     FTabs->setObjectName(QStringLiteral("TabControl1"));
-    FTabs->setExpanding(false);
-    FTabs->setUsesScrollButtons(true);
     FTabs->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(FTabs, &QTabBar::currentChanged, this, [this](int index) {
+    connect(FTabs, &TTabStrip::currentChanged, this, [this](int index) {
         FWorkspace->ActivateDocument(index);
         UpdateActionStates();
         UpdateStatusBar();
     });
-    connect(FTabs, &QTabBar::customContextMenuRequested, this, [this](const QPoint &at) {
+    connect(FTabs, &QWidget::customContextMenuRequested, this, [this](const QPoint &at) {
         const int tab = FTabs->tabAt(at);
         if (tab >= 0)
             FTabs->setCurrentIndex(tab);  // the popup acts on the tab under the pointer

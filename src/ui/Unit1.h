@@ -19,10 +19,10 @@ class QLabel;
 class QListWidget;
 class QMenu;
 class QSplitter;
-class QTabBar;
 class QTabWidget;
 class QTreeView;
 class TQtRecentMenu;
+class TTabStrip;
 
 // Where the window keeps its settings and finds its data, and who answers
 // its questions (the program's message boxes, or a test's script).
@@ -45,7 +45,7 @@ public:
     TWorkspace &Workspace() { return *FWorkspace; }
     TKRELCompiler &Compiler() { return FCompiler; }
     QAction *Action(const char *name) const;
-    QTabBar *TabStrip() const { return FTabs; }
+    TTabStrip *TabStrip() const { return FTabs; }
     QListWidget *ErrorList() const { return FErrorList; }
     QWidget *DebugPanel() const { return FDebugPanel; }
     QString StatusText(int panel) const;
@@ -98,7 +98,7 @@ private:
     std::unique_ptr<TWorkspaceState> FState;
     std::unique_ptr<TQtRecentMenu> FRecentMenu;
 
-    QTabBar *FTabs = nullptr;
+    TTabStrip *FTabs = nullptr;
     QWidget *FEditors = nullptr;  // the editing area: all editors in one cell over the background
     QSplitter *FWorkingRow = nullptr;
     QSplitter *FVerticalSplit = nullptr;

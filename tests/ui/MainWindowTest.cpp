@@ -5,7 +5,6 @@
 #include <QTabWidget>
 #include <QListWidget>
 #include <QMenu>
-#include <QTabBar>
 #include <QTest>
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -13,6 +12,7 @@
 #include "../TempDir.h"
 #include "ScintillaEditor.h"
 #include "ScriptedPrompt.h"
+#include "TabStrip.h"
 #include "Unit1.h"
 
 namespace {
@@ -149,6 +149,23 @@ TEST_F(MainWindowTest, ComingBackToTheApplicationOffersChangedFiles) {
     ASSERT_FALSE(Prompt.Messages.empty());
     EXPECT_TRUE(Prompt.Messages.back().Text.ends_with("Do you want to reaload it? (Possible loose of all changes!)"));
     EXPECT_EQ(EditorOf(*window, window->Workspace().FindDocument(path)).Lines()[0], "new");
+}
+
+TEST_F(MainWindowTest, TabsThatDoNotFitTakeMoreRowsAndStayClickable) {
+    std::vector<std::string> files;
+    for (int i = 0; i < 12; ++i)
+        files.push_back(File("a_rather_long_mission_script_name_" + std::to_string(i) + ".sqs", "x\n"));
+    auto window = Start(files);
+    TTabStrip *tabs = window->TabStrip();
+    QApplication::processEvents();
+    EXPECT_GT(tabs->height(), 41);
+    const int last = tabs->count() - 1;
+    EXPECT_GT(tabs->tabRect(last).top(), tabs->tabRect(0).top());
+    QTest::mouseClick(tabs, Qt::LeftButton, Qt::NoModifier, tabs->tabRect(0).center());
+    EXPECT_EQ(window->Workspace().CurrentDocument(), 0);
+    QTest::mouseClick(tabs, Qt::LeftButton, Qt::NoModifier, tabs->tabRect(last).center());
+    EXPECT_EQ(window->Workspace().CurrentDocument(), last);
+    EXPECT_EQ(window->windowTitle().toStdString(), "KREL-Edit - [" + files.back() + "]");
 }
 
 TEST_F(MainWindowTest, UnreadableSettingsAreSetAsideWithAWarning) {
