@@ -19,11 +19,15 @@ TSynLexer::~TSynLexer() {
         attributes[i]->Unsubscribe(FSubscriptions[i]);
 }
 
-QString TSynLexer::description(int style) const {
+const TSynHighlighterAttributes *TSynLexer::AttributeOf(int style) const {
     const auto &attributes = FHighlighter.Attributes();
-    return style >= 0 && static_cast<std::size_t>(style) < attributes.size()
-               ? ToQString(attributes[static_cast<std::size_t>(style)]->Name())
-               : QString();
+    return style >= 0 && static_cast<std::size_t>(style) < attributes.size() ? attributes[static_cast<std::size_t>(style)]
+                                                                             : nullptr;
+}
+
+QString TSynLexer::description(int style) const {
+    const TSynHighlighterAttributes *attribute = AttributeOf(style);
+    return attribute ? ToQString(attribute->Name()) : QString();
 }
 
 const char *TSynLexer::wordCharacters() const { return FWordCharacters.c_str(); }
@@ -36,31 +40,23 @@ int TSynLexer::StyleOf(const TSynHighlighterAttributes *attribute) const {
     return static_cast<int>(attributes.size());  // the default style, for text without an attribute
 }
 
+// An attribute's colour "none" leaves the editor's own.
 QColor TSynLexer::defaultColor(int style) const {
-    const auto &attributes = FHighlighter.Attributes();
-    if (style >= 0 && static_cast<std::size_t>(style) < attributes.size()) {
-        const QColor color = ToQColor(attributes[static_cast<std::size_t>(style)]->Foreground());
-        if (color.isValid())
-            return color;
-    }
-    return QsciLexerCustom::defaultColor(style);
+    const TSynHighlighterAttributes *attribute = AttributeOf(style);
+    const QColor color = attribute ? ToQColor(attribute->Foreground()) : QColor();
+    return color.isValid() ? color : QsciLexerCustom::defaultColor(style);
 }
 
 QColor TSynLexer::defaultPaper(int style) const {
-    const auto &attributes = FHighlighter.Attributes();
-    if (style >= 0 && static_cast<std::size_t>(style) < attributes.size()) {
-        const QColor color = ToQColor(attributes[static_cast<std::size_t>(style)]->Background());
-        if (color.isValid())
-            return color;
-    }
-    return QsciLexerCustom::defaultPaper(style);
+    const TSynHighlighterAttributes *attribute = AttributeOf(style);
+    const QColor color = attribute ? ToQColor(attribute->Background()) : QColor();
+    return color.isValid() ? color : QsciLexerCustom::defaultPaper(style);
 }
 
 QFont TSynLexer::defaultFont(int style) const {
     QFont font = FBaseFont;
-    const auto &attributes = FHighlighter.Attributes();
-    if (style >= 0 && static_cast<std::size_t>(style) < attributes.size()) {
-        const TFontStyles bits = attributes[static_cast<std::size_t>(style)]->Style();
+    if (const TSynHighlighterAttributes *attribute = AttributeOf(style)) {
+        const TFontStyles bits = attribute->Style();
         font.setBold(bits & fsBold);
         font.setItalic(bits & fsItalic);
         font.setUnderline(bits & fsUnderline);

@@ -31,6 +31,8 @@ public:
 private:
     void ApplyAttributes();
     int StyleOf(const TSynHighlighterAttributes *attribute) const;
+    // The attribute of a style, or nullptr for the style of text without one.
+    const TSynHighlighterAttributes *AttributeOf(int style) const;
 
     TSynCustomHighlighter &FHighlighter;
     QFont FBaseFont;
