@@ -5,9 +5,9 @@
 #include <filesystem>
 
 #include "../tests/support/SilentPrompt.h"
-#include "ComrefXML.h"
+#include "CommandReference.h"
 #include "FileIO.h"
-#include "ObjRefXML.h"
+#include "ObjectReference.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "FileIO.h"
 #include "SourceGenerator.h"
 #include "ScintillaEditor.h"
-#include "Unit1.h"
+#include "MainWindow.h"
 
 namespace {
 

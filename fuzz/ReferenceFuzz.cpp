@@ -6,8 +6,8 @@
 #include <string_view>
 
 #include "../tests/support/SilentPrompt.h"
-#include "ComrefXML.h"
-#include "ObjRefXML.h"
+#include "CommandReference.h"
+#include "ObjectReference.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     const std::string_view text(reinterpret_cast<const char *>(data), size);

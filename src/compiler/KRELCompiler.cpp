@@ -100,7 +100,7 @@ std::string_view CutLineComment(std::string_view line) { return line.substr(0, l
 bool TKRELCompiler::Compile(TLineList source) {
     FMessages.clear();
     FCompiled.Clear();
-    FCompiled.Add(";compiled with KREL-Compiler 0.9.3");
+    FCompiled.Add(";compiled with KREL-Compiler " + std::string(ProductVersion));
     FCompiled.AddParts({";visit ", ProductHomePage, " for more"});
     SourceCopy = std::move(source);
     LabelCounters.fill(1);

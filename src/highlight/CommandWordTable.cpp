@@ -25,11 +25,6 @@ bool StartsWithNoCase(std::string_view text, std::string_view word) {
 
 TCommandWordTable::TCommandWordTable() : FBuckets(kInitialBuckets) {}
 
-TCommandWordTable &TCommandWordTable::Shared() {
-    static TCommandWordTable table;
-    return table;
-}
-
 bool TCommandWordTable::Add(std::string_view word, const TFailureReport &report) {
     const std::size_t hash = WordHash(word);
     bool added = false;

@@ -21,12 +21,11 @@ std::size_t WordHash(std::string_view word);
 bool StartsWithNoCase(std::string_view text, std::string_view word);
 
 // The command words of the script tokeniser: buckets by word hash, each in
-// insertion order. One table serves every script highlighter of the process
-// (Shared); it only grows.
+// insertion order. Its owner (the program, or a test) hands it to every
+// script tokeniser that reads it; it only grows.
 class TCommandWordTable {
 public:
     TCommandWordTable();
-    static TCommandWordTable &Shared();
 
     // Receives "word: hash" when a word cannot be added.
     using TFailureReport = std::function<void(const std::string &message)>;

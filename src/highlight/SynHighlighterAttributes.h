@@ -8,14 +8,6 @@
 
 #include "Colors.h"
 
-// Font style bits, as stored: 1 bold, 2 italic, 4 underline, 8 strike-out.
-using TFontStyles = uint8_t;
-inline constexpr TFontStyles fsBold = 1;
-inline constexpr TFontStyles fsItalic = 2;
-inline constexpr TFontStyles fsUnderline = 4;
-inline constexpr TFontStyles fsStrikeOut = 8;
-inline constexpr TFontStyles fsAll = fsBold | fsItalic | fsUnderline | fsStrikeOut;
-
 // A named style of a highlighter. Every change is announced to the
 // subscribers (the editors that paint with it), which repaint.
 class TSynHighlighterAttributes {

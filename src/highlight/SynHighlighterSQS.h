@@ -27,12 +27,14 @@ inline constexpr uint8_t lsDocumentation = 2;
 // ";" reads: a symbol in KREL, the start of a comment in SQS.
 class TSynSQSSyn : public TSynCustomHighlighter {
 public:
-    explicit TSynSQSSyn(TCommandWordTable &commandWords = TCommandWordTable::Shared());
+    // The command words are read from commandWords, which its owner keeps
+    // alive and may share between tokenisers.
+    explicit TSynSQSSyn(TCommandWordTable &commandWords);
 
     bool textIsKREL = true;
 
-    // Adds a command word to the table this tokeniser reads (shared by all
-    // script tokenisers unless another was given).
+    TCommandWordTable &CommandWords() const { return FCommandWords; }
+    // Adds a command word to the table this tokeniser reads.
     bool AddCommandWord(std::string_view word, const TCommandWordTable::TFailureReport &report = {}) {
         return FCommandWords.Add(word, report);
     }

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "zuvXMLTree.h"
+#include "XmlTree.h"
 
 // What the two reference loaders share.
 

@@ -4,7 +4,7 @@
 #include <ctime>
 
 #include "FileIO.h"
-#include "RescentFilelist.h"
+#include "RecentFiles.h"
 #include "SynHighlighterOFP.h"
 #include "SynHighlighterSQS.h"
 
@@ -127,7 +127,7 @@ void TWorkspace::CreateHighlighter(TMemoInfo &document) {
     switch (document.FileType) {
     case dtKREL:
     case dtSQS: {
-        auto script = std::make_unique<TSynSQSSyn>();
+        auto script = std::make_unique<TSynSQSSyn>(FShared.CommandWords());
         script->textIsKREL = document.FileType != dtSQS;
         document.Highlighter = std::move(script);
         break;

@@ -4,7 +4,7 @@
 #include "HighlighterColours.h"
 #include "LineList.h"
 #include "PrintSettings.h"
-#include "RescentFilelist.h"
+#include "RecentFiles.h"
 #include "SynHighlighterSQS.h"
 #include "Workspace.h"
 

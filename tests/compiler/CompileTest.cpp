@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "CompilerTestSupport.h"
+#include "OutputFileName.h"
 
 namespace {
 
@@ -176,6 +177,13 @@ TEST(Compile, DemoExampleMatchesItsGoldenOutput) {
     ASSERT_TRUE(compiler.Compile(TLineList::FromText(source.str())));
     EXPECT_TRUE(compiler.Messages().empty());
     EXPECT_EQ(compiler.Compiled().Text(), golden.str());
+}
+
+TEST(OutputFileName, CutsTheNameAtItsFirstDot) {
+    EXPECT_EQ(OutputFileName("/m/a.b.krel"), "/m/a.sqs");
+    EXPECT_EQ(OutputFileName("/m.d/script.krel"), "/m.d/script.sqs");
+    EXPECT_EQ(OutputFileName("script"), "script.sqs");
+    EXPECT_EQ(OutputFileName("dir/x.sqs"), "dir/x.sqs");
 }
 
 }  // namespace

@@ -6,7 +6,8 @@
 namespace {
 
 TEST(Attributes, ChangesAreAnnouncedOnceAndOnlyWhenSomethingChanged) {
-    TSynSQSSyn h;
+    TCommandWordTable words;
+    TSynSQSSyn h(words);
     TSynHighlighterAttributes &comment = *h.CommentAttri;
     int calls = 0;
     const int id = comment.Subscribe([&] { ++calls; });
@@ -28,7 +29,8 @@ TEST(Attributes, ChangesAreAnnouncedOnceAndOnlyWhenSomethingChanged) {
 }
 
 TEST(Attributes, StylesOfTokensAndRoles) {
-    TSynSQSSyn sqs;
+    TCommandWordTable words;
+    TSynSQSSyn sqs(words);
     EXPECT_EQ(sqs.Attributes().size(), 10u);
     EXPECT_EQ(sqs.AttributeNamed("Label"), sqs.LabelAttri);
     sqs.StartLine("a");

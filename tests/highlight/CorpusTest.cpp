@@ -34,8 +34,9 @@ TEST(Corpus, TokensTileEveryLineOfEveryFile) {
     const fs::path corpus = KREL_CORPUS_DIR;
     if (!fs::is_directory(corpus))
         GTEST_SKIP() << "no corpus at " << corpus << " (it lies beside the project in ../shared/corpus)";
-    TSynSQSSyn krel;
-    TSynSQSSyn sqs;
+    TCommandWordTable words;
+    TSynSQSSyn krel(words);
+    TSynSQSSyn sqs(words);
     sqs.textIsKREL = false;
     TSynOFPSyn ofp;
     ofp.TextTyp = ttCPP;

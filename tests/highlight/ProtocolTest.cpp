@@ -61,7 +61,8 @@ TEST(Protocol, LineBreakStylesGiveTheSameTokens) {
         }
         return tokens;
     };
-    TSynSQSSyn sqs;
+    TCommandWordTable words;
+    TSynSQSSyn sqs(words);
     TSynOFPSyn ofp;
     ofp.TextTyp = ttSQM;
     for (TSynCustomHighlighter *h : std::initializer_list<TSynCustomHighlighter *>{&sqs, &ofp}) {

@@ -103,9 +103,10 @@ TEST(SQSCommandWords, HashBeyondTheTableMatchesNothingAndHugeWordsAreRefused) {
     EXPECT_EQ(words.BucketCount(), 10801u);
 }
 
-TEST(SQSCommandWords, OneTableServesEveryTokeniserByDefault) {
-    TSynSQSSyn feeder;
-    TSynSQSSyn reader;
+TEST(SQSCommandWords, OneTableServesEveryTokeniserGivenIt) {
+    TCommandWordTable words;
+    TSynSQSSyn feeder(words);
+    TSynSQSSyn reader(words);
     feeder.AddCommandWord("krelSharedTestWord");
     EXPECT_EQ(TraceLine(reader, "krelsharedtestword", kSQSNames), "<Command>krelsharedtestword</Command>");
 }

@@ -5,8 +5,8 @@
 #include <fstream>
 #include <gtest/gtest.h>
 
-#include "ComrefXML.h"
-#include "ObjRefXML.h"
+#include "CommandReference.h"
+#include "ObjectReference.h"
 #include "ScriptedPrompt.h"
 
 namespace {

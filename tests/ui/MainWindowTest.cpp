@@ -13,7 +13,7 @@
 #include "ScintillaEditor.h"
 #include "ScriptedPrompt.h"
 #include "TabStrip.h"
-#include "Unit1.h"
+#include "MainWindow.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "../TempDir.h"
 #include "MemoryEditor.h"
-#include "RescentFilelist.h"
+#include "RecentFiles.h"
 #include "ScriptedPrompt.h"
 #include "SynHighlighterSQS.h"
 #include "Workspace.h"

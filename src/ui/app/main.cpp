@@ -8,7 +8,7 @@
 #include <cstdio>
 
 #include "RegistryStore.h"
-#include "Unit1.h"
+#include "MainWindow.h"
 
 int main(int argc, char **argv) {
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "../TempDir.h"
-#include "zuvXMLTree.h"
+#include "XmlTree.h"
 
 namespace {
 

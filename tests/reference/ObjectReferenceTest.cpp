@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "ObjRefXML.h"
+#include "ObjectReference.h"
 #include "Product.h"
 #include "ScriptedPrompt.h"
 

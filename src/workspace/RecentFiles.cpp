@@ -1,4 +1,4 @@
-#include "RescentFilelist.h"
+#include "RecentFiles.h"
 
 #include <algorithm>
 

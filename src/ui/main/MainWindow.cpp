@@ -1,4 +1,4 @@
-#include "Unit1.h"
+#include "MainWindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -32,7 +32,7 @@
 #include "QtText.h"
 #include "ScintillaEditor.h"
 #include "TabStrip.h"
-#include "Unit3.h"
+#include "NewFileDialog.h"
 
 namespace {
 

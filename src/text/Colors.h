@@ -24,3 +24,11 @@ constexpr uint8_t GreenOf(TColor c) { return static_cast<uint8_t>(c >> 8); }
 constexpr uint8_t BlueOf(TColor c) { return static_cast<uint8_t>(c >> 16); }
 constexpr bool IsSystemColor(TColor c) { return c != clNone && (c & clSystemColorBase) != 0; }
 constexpr uint32_t SystemColorIndex(TColor c) { return c & 0xFF; }
+
+// Font style bits, as stored: 1 bold, 2 italic, 4 underline, 8 strike-out.
+using TFontStyles = uint8_t;
+inline constexpr TFontStyles fsBold = 1;
+inline constexpr TFontStyles fsItalic = 2;
+inline constexpr TFontStyles fsUnderline = 4;
+inline constexpr TFontStyles fsStrikeOut = 8;
+inline constexpr TFontStyles fsAll = fsBold | fsItalic | fsUnderline | fsStrikeOut;

@@ -6,7 +6,7 @@
 
 #include "FileIO.h"
 #include "Prompt.h"
-#include "zuvXMLTree.h"
+#include "XmlTree.h"
 
 // The command reference ("comref.xml"): for every "command" element below the
 // top element "ofpcommands", in document order, its name, a one-line display

@@ -1,4 +1,4 @@
-#include "zuvXMLTree.h"
+#include "XmlTree.h"
 
 #include "LineList.h"
 

@@ -1,4 +1,4 @@
-#include "ObjRefXML.h"
+#include "ObjectReference.h"
 
 #include <algorithm>
 

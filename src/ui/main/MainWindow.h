@@ -3,12 +3,12 @@
 #include <QMainWindow>
 #include <memory>
 
-#include "ComrefXML.h"
+#include "CommandReference.h"
 #include "EditorOptions.h"
 #include "KRELCompiler.h"
-#include "ObjRefXML.h"
+#include "ObjectReference.h"
 #include "PrintSettings.h"
-#include "RescentFilelist.h"
+#include "RecentFiles.h"
 #include "SynHighlighterSQS.h"
 #include "Workspace.h"
 #include "WorkspaceState.h"
@@ -86,7 +86,8 @@ private:
     TPrompt *FPrompt;
     std::string FProgramFolder;
     TSynEditOptions FOptions;
-    TSynSQSSyn FSharedHighlighter;
+    TCommandWordTable FCommandWords;  // filled from the command reference
+    TSynSQSSyn FSharedHighlighter{FCommandWords};
     TRescentFilelist FRecent;
     TPrintSettings FPrintSettings;
     TKRELCompiler FCompiler;

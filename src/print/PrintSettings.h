@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "Colors.h"
-#include "SynHighlighterAttributes.h"
 
 // Print settings: margins, header and footer, and what is printed. They are
 // kept in page layout files (".plf"), the settings serialised little-endian.

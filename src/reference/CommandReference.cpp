@@ -1,4 +1,4 @@
-#include "ComrefXML.h"
+#include "CommandReference.h"
 
 #include "Product.h"
 #include "ReferenceText.h"

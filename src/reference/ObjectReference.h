@@ -6,7 +6,7 @@
 
 #include "FileIO.h"
 #include "Prompt.h"
-#include "zuvXMLTree.h"
+#include "XmlTree.h"
 
 // One object type of the game.
 struct TOfpScriptObject {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "ComrefXML.h"
+#include "CommandReference.h"
 #include "Product.h"
 #include "ScriptedPrompt.h"
 

@@ -1,4 +1,4 @@
-#include "Unit3.h"
+#include "NewFileDialog.h"
 
 #include <QDialogButtonBox>
 #include <QListWidget>

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "LineList.h"
-#include "OutputFileName.h"
 
 namespace {
 
@@ -47,13 +46,6 @@ TEST(LineList, RemoveUnlessKeepsOrderAndText) {
     list.RemoveUnless([](std::string_view line) { return line != "drop"; });
     EXPECT_EQ(list.ToVector(), (std::vector<std::string>{"keep1", "keep2", "keep3"}));
     EXPECT_EQ(list.Text(), "keep1\r\nkeep2\r\nkeep3\r\n");
-}
-
-TEST(OutputFileName, CutsTheNameAtItsFirstDot) {
-    EXPECT_EQ(OutputFileName("/m/a.b.krel"), "/m/a.sqs");
-    EXPECT_EQ(OutputFileName("/m.d/script.krel"), "/m.d/script.sqs");
-    EXPECT_EQ(OutputFileName("script"), "script.sqs");
-    EXPECT_EQ(OutputFileName("dir/x.sqs"), "dir/x.sqs");
 }
 
 }  // namespace

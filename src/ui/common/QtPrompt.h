@@ -3,7 +3,7 @@
 #include <QString>
 
 #include "Prompt.h"
-#include "RescentFilelist.h"
+#include "RecentFiles.h"
 
 class QMenu;
 class QWidget;
