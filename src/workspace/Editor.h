@@ -16,19 +16,12 @@ struct TSynEditOptions;
 
 enum TSelectionMode { smNormal, smColumn };
 
-// Search options, as bits.
-inline constexpr uint32_t ssoMatchCase = 1;
-inline constexpr uint32_t ssoWholeWord = 2;
-inline constexpr uint32_t ssoBackwards = 4;
-inline constexpr uint32_t ssoEntireScope = 8;
-inline constexpr uint32_t ssoSelectedOnly = 16;
-inline constexpr uint32_t ssoReplace = 32;
-inline constexpr uint32_t ssoReplaceAll = 64;
-
 // What the workspace, the references, the search and printing need of one
 // document's text editor. The program implements it over the editor control;
 // tests use a plain in-memory one. Text is 8-bit; lines and columns count
-// from 1.
+// from 1. The primitives below work on the text as the editor holds it:
+// bytes, the lines separated by CR LF and no break after the last line,
+// positions counted in bytes from 0.
 class TEditor {
 public:
     virtual ~TEditor() = default;
@@ -43,6 +36,23 @@ public:
     // Replaces the whole text by the file's (CR LF, LF or CR breaks), like
     // SetLines; a large file need not be held twice on the way.
     virtual TFileResult LoadFile(const std::string &path) = 0;
+
+    // The whole text; valid until the next change.
+    virtual std::string_view Text() const = 0;
+    // The selection as positions, Start <= End; empty when nothing is selected.
+    virtual std::size_t SelectionStart() const = 0;
+    virtual std::size_t SelectionEnd() const = 0;
+    // The caret's position: the end of the selection the user moves.
+    virtual std::size_t CaretPosition() const = 0;
+    // Selects from anchor to caret (equal for no selection) and scrolls the caret into view.
+    virtual void SetSelection(std::size_t anchor, std::size_t caret) = 0;
+    // Replaces the bytes from start to end by text, as a change by the user;
+    // one undoable step unless inside an undo group. The caret then stands
+    // after the new text, with nothing selected.
+    virtual void ReplaceRange(std::size_t start, std::size_t end, std::string_view text) = 0;
+    // Changes between Begin and End undo as one step.
+    virtual void BeginUndoGroup() = 0;
+    virtual void EndUndoGroup() = 0;
 
     virtual int CaretLine() const = 0;
     virtual int CaretColumn() const = 0;
@@ -65,9 +75,6 @@ public:
     virtual void SetBookmark(int number, int column, int line) = 0;
     virtual void GotoBookmark(int number) = 0;
 
-    // Finds (and with ssoReplace replaces) text; the number of matches handled.
-    virtual int Search(std::string_view text, std::string_view replacement, uint32_t options) = 0;
-
     // The highlighter is owned by the document; nullptr for none.
     virtual void SetHighlighter(TSynCustomHighlighter *highlighter) = 0;
     virtual void ApplyOptions(const TSynEditOptions &options) = 0;
@@ -80,7 +87,8 @@ public:
     virtual void Repaint() = 0;
 
     // Notifications, set by the workspace.
-    std::function<void()> OnTextChanged;    // a change by the user
+    // A change by the user, with the first line (from 1) it touched.
+    std::function<void(int firstLine)> OnTextChanged;
     std::function<void()> OnStatusChanged;  // caret moved, insert mode toggled
     // Asked for every painted line (from 1): a background colour of its own, or none.
     std::function<std::optional<TColor>(int line)> OnSpecialLineColor;

@@ -146,7 +146,7 @@ void TWorkspace::CreateHighlighter(TMemoInfo &document) {
 }
 
 void TWorkspace::ConnectEditor(TEditor &editor) {
-    editor.OnTextChanged = [this, &editor] { TextChanged(editor); };
+    editor.OnTextChanged = [this, &editor](int) { TextChanged(editor); };
     editor.OnStatusChanged = [this, &editor] { StatusChanged(editor); };
     editor.OnSpecialLineColor = [this](int line) { return LineColour(line); };
 }

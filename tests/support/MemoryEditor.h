@@ -7,16 +7,14 @@
 #include "Editor.h"
 #include "EditorOptions.h"
 
-// A plain in-memory editor for tests and benchmarks of the workspace: it keeps
-// the lines, the caret, a one-line selection and the states the workspace
-// sets, and records what was asked of it. TypeText stands for the user typing.
+// A plain in-memory editor for tests and benchmarks of the logic above the
+// editor interface: it keeps the text as the editor control does (CR LF
+// between lines), a selection, and the states the workspace sets, and
+// records what was asked of it. Columns count bytes (tabs are not
+// expanded). TypeText stands for the user typing at the caret.
 class TMemoryEditor : public TEditor {
 public:
     std::string EditorName;
-    TLineList Text;
-    int Line = 1;
-    int Column = 1;
-    int SelectionLength = 0;  // selected bytes from the caret, on the caret line
     TSelectionMode Mode = smNormal;
     TSynCustomHighlighter *Highlighter = nullptr;
     TSynEditOptions Options;
@@ -25,17 +23,20 @@ public:
     bool AcceptsFocus = true;
     int Repaints = 0;
     std::map<int, std::pair<int, int>> Bookmarks;
-    std::vector<TLineList> UndoStack, RedoStack;
     std::string Clipboard;
 
     void SetName(std::string name) override { EditorName = std::move(name); }
     std::string Name() const override { return EditorName; }
     void SetLines(TLineList lines) override {
-        Text = std::move(lines);
-        Line = Column = 1;
-        SelectionLength = 0;
+        FText = lines.TakeText();
+        if (FText.ends_with("\r\n"))
+            FText.resize(FText.size() - 2);
+        FAnchor = FCaret = 0;
+        FUndo.clear();
+        FRedo.clear();
     }
-    TLineList Lines() const override { return Text; }
+    // Every line the editor shows, a last empty one included.
+    TLineList Lines() const override { return FText.empty() ? TLineList() : TLineList::FromText(FText + "\r\n"); }
     TFileResult LoadFile(const std::string &path) override {
         std::string bytes;
         TFileResult read = ReadFileBytes(path, bytes);
@@ -44,36 +45,65 @@ public:
         return read;
     }
 
-    int CaretLine() const override { return Line; }
-    int CaretColumn() const override { return Column; }
-    void SetCaret(int line, int column) override {
-        Line = std::max(1, line);
-        Column = std::max(1, column);
-        SelectionLength = 0;
+    std::string_view Text() const override { return FText; }
+    std::size_t SelectionStart() const override { return std::min(FAnchor, FCaret); }
+    std::size_t SelectionEnd() const override { return std::max(FAnchor, FCaret); }
+    std::size_t CaretPosition() const override { return FCaret; }
+    void SetSelection(std::size_t anchor, std::size_t caret) override {
+        FAnchor = std::min(anchor, FText.size());
+        FCaret = std::min(caret, FText.size());
         if (OnStatusChanged)
             OnStatusChanged();
+    }
+    void ReplaceRange(std::size_t start, std::size_t end, std::string_view text) override {
+        start = std::min(start, FText.size());
+        end = std::clamp(end, start, FText.size());
+        if (FGroupDepth == 0 || !FGroupSaved) {
+            FUndo.push_back(FText);
+            FRedo.clear();
+            FGroupSaved = FGroupDepth > 0;
+        }
+        FText.replace(start, end - start, text);
+        FAnchor = FCaret = start + text.size();
+        ++Changes;
+        if (OnTextChanged)
+            OnTextChanged(LineOf(start));
+    }
+    void BeginUndoGroup() override {
+        if (FGroupDepth++ == 0)
+            FGroupSaved = false;
+    }
+    void EndUndoGroup() override { FGroupDepth = std::max(0, FGroupDepth - 1); }
+    int Changes = 0;  // ReplaceRange calls
+    std::size_t UndoSteps() const { return FUndo.size(); }
+
+    int CaretLine() const override { return LineOf(FCaret); }
+    int CaretColumn() const override { return static_cast<int>(FCaret - LineStart(CaretLine())) + 1; }
+    void SetCaret(int line, int column) override {
+        const std::size_t start = LineStart(std::max(1, line));
+        const std::size_t at = std::min(start + static_cast<std::size_t>(std::max(0, column - 1)), LineEnd(start));
+        SetSelection(at, at);
     }
     bool InsertMode() const override { return true; }
     TSelectionMode SelectionMode() const override { return Mode; }
     void SetSelectionMode(TSelectionMode mode) override { Mode = mode; }
     std::string SelectedText() const override {
-        return std::string(CurrentLine().substr(std::min(CurrentLine().size(), Offset()), SelectionLength));
+        return FText.substr(SelectionStart(), SelectionEnd() - SelectionStart());
     }
-    void ReplaceSelection(std::string_view text) override { Edit(text, SelectionLength); }
+    void ReplaceSelection(std::string_view text) override { ReplaceRange(SelectionStart(), SelectionEnd(), text); }
     std::string WordAtCaret() const override {
-        const std::string_view line = CurrentLine();
-        std::size_t begin = std::min(Offset(), line.size());
-        std::size_t end = begin;
         const auto word = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '$'; };
-        while (begin > 0 && word(line[begin - 1]))
+        std::size_t begin = FCaret;
+        std::size_t end = FCaret;
+        while (begin > 0 && word(FText[begin - 1]))
             --begin;
-        while (end < line.size() && word(line[end]))
+        while (end < FText.size() && word(FText[end]))
             ++end;
-        return std::string(line.substr(begin, end - begin));
+        return FText.substr(begin, end - begin);
     }
 
-    void Undo() override { Swap(UndoStack, RedoStack); }
-    void Redo() override { Swap(RedoStack, UndoStack); }
+    void Undo() override { Swap(FUndo, FRedo); }
+    void Redo() override { Swap(FRedo, FUndo); }
     void Cut() override {
         Copy();
         ReplaceSelection("");
@@ -86,30 +116,6 @@ public:
             SetCaret(at->second.first, at->second.second);
     }
 
-    // Forward, case-insensitive unless ssoMatchCase, one match at a time.
-    int Search(std::string_view text, std::string_view replacement, uint32_t options) override {
-        const auto lower = [](std::string s) {
-            std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-            return s;
-        };
-        const bool matchCase = options & ssoMatchCase;
-        const std::string needle = matchCase ? std::string(text) : lower(std::string(text));
-        for (int line = (options & ssoEntireScope) ? 1 : Line; line <= static_cast<int>(Text.Count()); ++line) {
-            const std::string hay = matchCase ? std::string(Text[static_cast<std::size_t>(line - 1)])
-                                              : lower(std::string(Text[static_cast<std::size_t>(line - 1)]));
-            const std::size_t from = line == Line && !(options & ssoEntireScope) ? Offset() : 0;
-            if (const std::size_t at = hay.find(needle, from); at != std::string::npos) {
-                Line = line;
-                Column = static_cast<int>(at) + 1;
-                SelectionLength = static_cast<int>(text.size());
-                if (options & ssoReplace)
-                    ReplaceSelection(replacement);
-                return 1;
-            }
-        }
-        return 0;
-    }
-
     void SetHighlighter(TSynCustomHighlighter *highlighter) override { Highlighter = highlighter; }
     void ApplyOptions(const TSynEditOptions &options) override { Options = options; }
     void Show() override { Visible = true; }
@@ -119,41 +125,45 @@ public:
     void Repaint() override { ++Repaints; }
 
     // The user types text at the caret.
-    void TypeText(std::string_view text) { Edit(text, 0); }
+    void TypeText(std::string_view text) { ReplaceSelection(text); }
 
 private:
-    std::string_view CurrentLine() const {
-        return static_cast<std::size_t>(Line) <= Text.Count() ? Text[static_cast<std::size_t>(Line - 1)]
-                                                              : std::string_view();
+    // The line (from 1) holding position.
+    int LineOf(std::size_t position) const {
+        const std::string_view before = std::string_view(FText).substr(0, std::min(position, FText.size()));
+        int line = 1;
+        for (std::size_t at = before.find("\r\n"); at != std::string_view::npos; at = before.find("\r\n", at + 2))
+            ++line;
+        return line;
     }
-    std::size_t Offset() const { return static_cast<std::size_t>(Column - 1); }
-
-    void Edit(std::string_view text, int replaced) {
-        UndoStack.push_back(Text);
-        RedoStack.clear();
-        std::vector<std::string> lines = Text.ToVector();
-        while (lines.size() < static_cast<std::size_t>(Line))
-            lines.emplace_back();
-        std::string &line = lines[static_cast<std::size_t>(Line - 1)];
-        const std::size_t at = std::min(Offset(), line.size());
-        line.replace(at, static_cast<std::size_t>(replaced), text);
-        Text.Clear();
-        for (const std::string &l : lines)
-            Text.Add(l);
-        Column = static_cast<int>(at + text.size()) + 1;
-        SelectionLength = 0;
-        if (OnTextChanged)
-            OnTextChanged();
+    std::size_t LineStart(int line) const {
+        std::size_t at = 0;
+        for (int l = 1; l < line; ++l) {
+            const std::size_t brk = FText.find("\r\n", at);
+            if (brk == std::string::npos)
+                return at;
+            at = brk + 2;
+        }
+        return at;
     }
-    void Swap(std::vector<TLineList> &from, std::vector<TLineList> &to) {
+    std::size_t LineEnd(std::size_t start) const { return std::min(FText.find("\r\n", start), FText.size()); }
+    void Swap(std::vector<std::string> &from, std::vector<std::string> &to) {
         if (from.empty())
             return;
-        to.push_back(Text);
-        Text = std::move(from.back());
+        to.push_back(FText);
+        FText = std::move(from.back());
         from.pop_back();
+        FAnchor = FCaret = std::min(FCaret, FText.size());
         if (OnTextChanged)
-            OnTextChanged();
+            OnTextChanged(1);
     }
+
+    std::string FText;
+    std::size_t FAnchor = 0;
+    std::size_t FCaret = 0;
+    std::vector<std::string> FUndo, FRedo;
+    int FGroupDepth = 0;
+    bool FGroupSaved = false;
 };
 
 class TMemoryEditorFactory : public TEditorFactory {

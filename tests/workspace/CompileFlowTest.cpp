@@ -28,7 +28,7 @@ TEST_F(CompileFlowTest, WritesBesideTheSourceAndOpensTheResultBehindIt) {
     EditorOf(0).TypeText("_a = 1 ");
     Workspace.CompileFile(Compiler);
     EXPECT_EQ(Workspace.Count(), 2);
-    EXPECT_EQ(EditorOf(1).Text[2], "_a = 1") << EditorOf(1).Text.Text();
+    EXPECT_EQ(EditorOf(1).Lines()[2], "_a = 1") << EditorOf(1).Lines().Text();
     EXPECT_EQ(Prompt.Messages.size(), 2u);
 }
 
@@ -69,7 +69,7 @@ TEST_F(CompileFlowTest, NeverOverwritesItsOwnSource) {
 }
 
 TEST_F(CompileFlowTest, ErrorsAreListedMarkedAndJumpedTo) {
-    Workspace.OpenDocumentFile(File("bad.krel", "x\nif () {\n"), false);
+    Workspace.OpenDocumentFile(File("bad.krel", "xyz\nif () {\n"), false);
     Workspace.CompileFile(Compiler);
     EXPECT_TRUE(Prompt.Messages.empty()) << "a failed compilation shows only the list";
     EXPECT_EQ(View.ErrorLines, std::vector<std::string>{"[ERROR -1] bad.krel(2): Unclosed Block"});

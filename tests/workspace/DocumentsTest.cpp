@@ -18,11 +18,11 @@ TEST_F(WorkspaceTest, UntitledDocumentsAreNumberedAndMarkedWhenTyped) {
     Workspace.NewDocument(tpSQS);
     Workspace.NewDocument(tpText);
     EXPECT_EQ(View.Tabs, (std::vector<std::string>{"Edit1", "Edit2", "Edit3"}));
-    EXPECT_EQ(EditorOf(0).Text.Count(), 7u);
-    EXPECT_EQ(EditorOf(0).Text[2], " *@autor <your name>");
-    EXPECT_EQ(EditorOf(1).Text.Count(), 10u);
-    EXPECT_EQ(EditorOf(1).Text[0], ";________________________");
-    EXPECT_EQ(EditorOf(2).Text.Count(), 0u);
+    EXPECT_EQ(EditorOf(0).Lines().Count(), 7u);
+    EXPECT_EQ(EditorOf(0).Lines()[2], " *@autor <your name>");
+    EXPECT_EQ(EditorOf(1).Lines().Count(), 10u);
+    EXPECT_EQ(EditorOf(1).Lines()[0], ";________________________");
+    EXPECT_EQ(EditorOf(2).Lines().Count(), 0u);
     EXPECT_EQ(EditorOf(0).Name(), "CreatedSynEdit1");
     Workspace.ActivateDocument(0);
     EditorOf(0).TypeText("a");
@@ -41,7 +41,7 @@ TEST_F(WorkspaceTest, OpeningFilesGivesTypesHighlightersAndRecentFiles) {
     ASSERT_TRUE(Workspace.OpenDocumentFile(File("MISSION.SQM"), false));
     EXPECT_EQ(Workspace.Document(0).FileType, dtSQM);
     EXPECT_NE(Workspace.Document(0).Highlighter, nullptr);
-    EXPECT_EQ(EditorOf(0).Text.ToVector(), (std::vector<std::string>{"class Mission", "end"}));
+    EXPECT_EQ(EditorOf(0).Lines().ToVector(), (std::vector<std::string>{"class Mission", "end"}));
     EXPECT_EQ(Workspace.Document(1).Highlighter, nullptr);
     EXPECT_EQ(View.Tabs, (std::vector<std::string>{"mission.sqm", "MISSION.SQM"}));
     // The recent-files list compares paths without regard to case.
@@ -59,7 +59,7 @@ TEST_F(WorkspaceTest, OpeningAnOpenFileAsksAndKeepsUnsavedEditsOfAnUnchangedFile
     ASSERT_TRUE(Workspace.OpenDocumentFile(path, false));
     EXPECT_EQ(Prompt.Messages.back().Text, "File already is open, do you want to reaload it?");
     EXPECT_EQ(Workspace.Count(), 2);
-    EXPECT_EQ(EditorOf(0).Text[0], "edit x");
+    EXPECT_EQ(EditorOf(0).Lines()[0], "edit x");
     Workspace.ActivateDocument(1);
     Prompt.Answers = {prNo};
     Workspace.OpenDocumentFile(path, false);
@@ -149,7 +149,7 @@ TEST_F(WorkspaceTest, SavingKeepsTheTypeAndTellsWhyAWriteFailed) {
     EXPECT_EQ(Workspace.Document(0).FileType, dtKREL);
     EXPECT_NE(Workspace.Document(0).Highlighter, nullptr);
     EXPECT_EQ(View.Tabs[0], "a.txt");
-    EXPECT_EQ(ReadTestFile(Dir / "a.txt"), std::string(EditorOf(0).Text.Text()));
+    EXPECT_EQ(ReadTestFile(Dir / "a.txt"), std::string(EditorOf(0).Lines().Text()));
 
     std::filesystem::create_directory(Dir / "locked");
     Workspace.OpenDocumentFile(File("locked/b.sqs", "old"), false);
@@ -207,14 +207,14 @@ TEST_F(WorkspaceTest, ChangesByOtherProgramsAreOfferedForReloading) {
     Prompt.Answers = {prYesToAll};
     Workspace.CheckExternalChanges();
     EXPECT_EQ(Prompt.Messages.size(), 2u);
-    EXPECT_EQ(EditorOf(0).Text[0], "new a");
-    EXPECT_EQ(EditorOf(1).Text[0], "new b");
+    EXPECT_EQ(EditorOf(0).Lines()[0], "new a");
+    EXPECT_EQ(EditorOf(1).Lines()[0], "new b");
 
     std::filesystem::remove(c);
     for (int round = 0; round < 2; ++round) {
         Prompt.Answers = {prYes};
         Workspace.CheckExternalChanges();
-        EXPECT_EQ(EditorOf(2).Text[0], "old c") << "a deleted file is asked about every time and changes nothing";
+        EXPECT_EQ(EditorOf(2).Lines()[0], "old c") << "a deleted file is asked about every time and changes nothing";
     }
     EXPECT_EQ(Prompt.Messages.size(), 4u);
 }

@@ -31,10 +31,11 @@ TScintillaEditor::TScintillaEditor(QWidget *parent) : QsciScintilla(parent) {
     // line state per line, and each would otherwise become a notification.
     Send(SCI_SETMODEVENTMASK, SC_MOD_INSERTTEXT | SC_MOD_DELETETEXT | SC_PERFORMED_USER | SC_PERFORMED_UNDO |
                                   SC_PERFORMED_REDO | SC_MOD_BEFOREINSERT | SC_MOD_BEFOREDELETE);
-    connect(this, &QsciScintilla::textChanged, this, [this] {
-        if (!FLoading && OnTextChanged)
-            OnTextChanged();
-    });
+    connect(this, &QsciScintillaBase::SCN_MODIFIED, this,
+            [this](int position, int type, const char *, int, int, int, int, int, int, int) {
+                if (!FLoading && OnTextChanged && (type & (SC_MOD_INSERTTEXT | SC_MOD_DELETETEXT)))
+                    OnTextChanged(static_cast<int>(Send(SCI_LINEFROMPOSITION, static_cast<unsigned long>(position))) + 1);
+            });
     connect(this, &QsciScintilla::cursorPositionChanged, this, [this] {
         if (!FLoading && OnStatusChanged)
             OnStatusChanged();
@@ -140,6 +141,35 @@ TLineList TScintillaEditor::Lines() const {
     return lines;
 }
 
+std::string_view TScintillaEditor::Text() const {
+    const auto length = static_cast<std::size_t>(Send(SCI_GETLENGTH));
+    if (length == 0)
+        return {};
+    return {reinterpret_cast<const char *>(Send(SCI_GETCHARACTERPOINTER)), length};
+}
+
+std::size_t TScintillaEditor::SelectionStart() const { return static_cast<std::size_t>(Send(SCI_GETSELECTIONSTART)); }
+
+std::size_t TScintillaEditor::SelectionEnd() const { return static_cast<std::size_t>(Send(SCI_GETSELECTIONEND)); }
+
+std::size_t TScintillaEditor::CaretPosition() const { return static_cast<std::size_t>(Send(SCI_GETCURRENTPOS)); }
+
+void TScintillaEditor::SetSelection(std::size_t anchor, std::size_t caret) {
+    Send(SCI_SETSEL, static_cast<unsigned long>(anchor), static_cast<long>(caret));
+}
+
+void TScintillaEditor::ReplaceRange(std::size_t start, std::size_t end, std::string_view text) {
+    Send(SCI_BEGINUNDOACTION);
+    Send(SCI_SETTARGETRANGE, static_cast<unsigned long>(start), static_cast<long>(end));
+    Send(SCI_REPLACETARGET, text.size(), reinterpret_cast<long>(text.data()));
+    Send(SCI_SETEMPTYSELECTION, static_cast<unsigned long>(start + text.size()));
+    Send(SCI_ENDUNDOACTION);
+}
+
+void TScintillaEditor::BeginUndoGroup() { Send(SCI_BEGINUNDOACTION); }
+
+void TScintillaEditor::EndUndoGroup() { Send(SCI_ENDUNDOACTION); }
+
 int TScintillaEditor::CaretLine() const {
     return static_cast<int>(Send(SCI_LINEFROMPOSITION, static_cast<unsigned long>(Send(SCI_GETCURRENTPOS)))) + 1;
 }
@@ -198,47 +228,6 @@ void TScintillaEditor::GotoBookmark(int number) {
     const int line = markerFindNext(0, 1 << number);
     if (line >= 0)
         SetCaret(line + 1, FBookmarkColumns.count(number) ? FBookmarkColumns[number] : 1);
-}
-
-int TScintillaEditor::Search(std::string_view text, std::string_view replacement, uint32_t options) {
-    if (text.empty())
-        return 0;
-    int flags = 0;
-    if (options & ssoMatchCase)
-        flags |= SCFIND_MATCHCASE;
-    if (options & ssoWholeWord)
-        flags |= SCFIND_WHOLEWORD;
-    Send(SCI_SETSEARCHFLAGS, static_cast<unsigned long>(flags));
-    const bool backwards = options & ssoBackwards;
-    const long length = Send(SCI_GETLENGTH);
-    long from = Send(SCI_GETCURRENTPOS);
-    long to = backwards ? 0 : length;
-    if (options & ssoEntireScope)
-        from = backwards ? length : 0;
-    if (options & ssoSelectedOnly) {
-        from = backwards ? Send(SCI_GETSELECTIONEND) : Send(SCI_GETSELECTIONSTART);
-        to = backwards ? Send(SCI_GETSELECTIONSTART) : Send(SCI_GETSELECTIONEND);
-    }
-    int handled = 0;
-    do {
-        Send(SCI_SETTARGETSTART, static_cast<unsigned long>(from));
-        Send(SCI_SETTARGETEND, static_cast<unsigned long>(to));
-        const long found = Send(SCI_SEARCHINTARGET, text.size(), reinterpret_cast<long>(text.data()));
-        if (found < 0)
-            break;
-        ++handled;
-        long matchEnd = Send(SCI_GETTARGETEND);
-        if (options & ssoReplace) {
-            Send(SCI_REPLACETARGET, replacement.size(), reinterpret_cast<long>(replacement.data()));
-            const long delta = static_cast<long>(replacement.size()) - static_cast<long>(text.size());
-            matchEnd = found + static_cast<long>(replacement.size());
-            if (!backwards)
-                to += delta;
-        }
-        Send(SCI_SETSEL, static_cast<unsigned long>(found), matchEnd);
-        from = backwards ? found : matchEnd;
-    } while (options & ssoReplaceAll);
-    return handled;
 }
 
 void TScintillaEditor::SetHighlighter(TSynCustomHighlighter *highlighter) {

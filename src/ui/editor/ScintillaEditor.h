@@ -24,6 +24,15 @@ public:
     TLineList Lines() const override;
     TFileResult LoadFile(const std::string &path) override;
 
+    std::string_view Text() const override;
+    std::size_t SelectionStart() const override;
+    std::size_t SelectionEnd() const override;
+    std::size_t CaretPosition() const override;
+    void SetSelection(std::size_t anchor, std::size_t caret) override;
+    void ReplaceRange(std::size_t start, std::size_t end, std::string_view text) override;
+    void BeginUndoGroup() override;
+    void EndUndoGroup() override;
+
     int CaretLine() const override;
     int CaretColumn() const override;
     void SetCaret(int line, int column) override;
@@ -41,7 +50,6 @@ public:
     void Paste() override { paste(); }
     void SetBookmark(int number, int column, int line) override;
     void GotoBookmark(int number) override;
-    int Search(std::string_view text, std::string_view replacement, uint32_t options) override;
 
     void SetHighlighter(TSynCustomHighlighter *highlighter) override;
     void ApplyOptions(const TSynEditOptions &options) override;
