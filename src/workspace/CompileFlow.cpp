@@ -51,13 +51,20 @@ void TCompileFlow::CompileFile() {
                                pkWarning, pbOK);
             return;
         }
+        // Unsaved edits in the open copy of the output are the user's work too.
+        const int open = FWorkspace.FindDocument(*target);
+        if (open >= 0 && FWorkspace.Document(open).Modified &&
+            FPrompt.MessageBox(*target + " has unsaved changes that the compiled script will replace.\r\n\r\n"
+                                         "Do you want to replace them?",
+                               pkConfirmation, pbYesNo) != prYes)
+            return;
         if (const TFileResult written = WriteFileAtomic(*target, output.Text()); !written) {
             FWorkspace.ReportWriteFailure(*target, written.Error);
             return;
         }
         // The open copy of the output is stale now, even when the file's age,
         // counted in two-second steps, did not move since the last compile.
-        if (const int open = FWorkspace.FindDocument(*target); open >= 0)
+        if (open >= 0)
             FWorkspace.Document(open).FileAge = -1;
         FWorkspace.AddDocument(FWorkspace.DisplayNameOf(*target), *target, false, true, output, dtSQS);
     }

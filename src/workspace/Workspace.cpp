@@ -86,8 +86,10 @@ std::string TWorkspace::DisplayNameOf(std::string_view path) {
 int TWorkspace::FindDocument(std::string_view path) const {
     if (path.find_first_not_of(" \t\r\n") == std::string_view::npos)
         return -1;
+    // The same file reached through "..", another spelling or a link is the same document.
+    const std::string wanted(path);
     for (int i = 0; i < Count(); ++i)
-        if (Document(i).FileName == path)
+        if (Document(i).FileName == path || (!Document(i).FileName.empty() && SamePath(Document(i).FileName, wanted)))
             return i;
     return -1;
 }
@@ -320,6 +322,9 @@ void TWorkspace::RemoveDocument(int index) {
 bool TWorkspace::ConfirmExit(bool fromMenu) {
     if (FExitConfirmed)
         return true;
+    // The documents given up with No are left modified until the whole pass
+    // succeeded: a cancelled exit must not make their edits closable unasked.
+    std::vector<int> givenUp;
     for (int i = 0; i < Count(); ++i) {
         TMemoInfo &document = Document(i);
         if (!document.Modified)
@@ -333,8 +338,11 @@ bool TWorkspace::ConfirmExit(bool fromMenu) {
         // A save that was asked for but did not happen stops the exit, so no work is lost.
         if (answer == prYes && !SaveDocument(i, document.FileName.empty()))
             return false;
-        document.Modified = false;
+        if (answer == prNo)
+            givenUp.push_back(i);
     }
+    for (const int i : givenUp)
+        Document(i).Modified = false;
     FExitConfirmed = true;
     if (fromMenu)
         FView.CloseRequested();
@@ -351,7 +359,15 @@ void TWorkspace::ReloadDocument(int index) {
     std::string bytes;
     if (!ReadFileBytes(document.FileName, bytes))
         return;
-    document.Editor->SetLines(TLineList::FromText(bytes));
+    if (document.Modified) {
+        // The user's unsaved edits stay one undo step away.
+        std::string text = TLineList::FromText(bytes).TakeText();
+        if (text.ends_with("\r\n"))
+            text.resize(text.size() - 2);
+        document.Editor->ReplaceRange(0, document.Editor->Text().size(), text);
+    } else {
+        document.Editor->SetLines(TLineList::FromText(bytes));
+    }
     document.Modified = false;
     document.FileAge = age;
     FView.StateChanged();
