@@ -42,7 +42,7 @@ void TCompileFlow::CompileFile() {
                                   "the compiler.\r\n\r\nDo you want to save this output manually?",
                                   pkConfirmation, pbYesNo) == prYes) {
         target = FPrompt.SaveDialog("Save compiled script as...", "Standart SQS (*.sqs)|*.sqs|All Files (*.*)|*.*",
-                                    "sqs", "");
+                                    "sqs", FWorkspace.DialogFolder());
     }
     if (target) {
         // A KREL document saved under a ".sqs" name would be overwritten by its own output.

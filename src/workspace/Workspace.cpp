@@ -1,6 +1,7 @@
 #include "Workspace.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <ctime>
 
 #include "CompileFlow.h"
@@ -62,12 +63,23 @@ TLineList TemplateLines(TTemplate kind) {
 
 TDocumentType TemplateType(TTemplate kind) { return kind == tpKREL ? dtKREL : kind == tpSQS ? dtSQS : dtText; }
 
+// The folder part of a path, without the last "/".
+std::string FolderOf(std::string_view path) {
+    const std::size_t slash = path.find_last_of('/');
+    if (slash == std::string_view::npos)
+        return ".";
+    return std::string(path.substr(0, std::max<std::size_t>(slash, 1)));
+}
+
 }  // namespace
 
 TWorkspace::TWorkspace(TEditorFactory &editors, TPrompt &prompt, TWorkspaceView &view, TSynEditOptions &options,
                        TSynSQSSyn &sharedHighlighter, TRescentFilelist *recentFiles)
     : FEditors(editors), FPrompt(prompt), FView(view), FOptions(options), FShared(sharedHighlighter),
-      FRecent(recentFiles) {}
+      FRecent(recentFiles) {
+    if (const char *home = std::getenv("HOME"); home && *home)
+        FLastFolder = home;
+}
 
 TWorkspace::~TWorkspace() = default;
 
@@ -100,11 +112,34 @@ bool TWorkspace::OpenDocumentFile(const std::string &path, bool quiet) {
             FPrompt.MessageBox(path + " does not exists.", pkInformation, pbOK);
         return false;
     }
-    bool read = true;
+    TFileResult read;
     AddDocumentFilledBy(DisplayNameOf(path), path, quiet, false,
-                        [&](TEditor &editor) { return read = static_cast<bool>(editor.LoadFile(path)); },
+                        [&](TEditor &editor) { return static_cast<bool>(read = editor.LoadFile(path)); },
                         DocumentTypeOf(path));
-    return read;
+    if (!read && !quiet)
+        FPrompt.MessageBox("The file " + path + " could not be opened: " + read.Error, pkError, pbOK);
+    if (read)
+        FLastFolder = FolderOf(path);
+    return static_cast<bool>(read);
+}
+
+void TWorkspace::OpenWithDialog() {
+    const std::vector<std::string> files = FPrompt.OpenDialog(
+        "Open File",
+        "Support Files|*.krel;*.sqs;*.sqm;*.txt|Extended SQS (*.krel)|*.krel|SQS (*.sqs)|*.sqs|SQM "
+        "(*.sqm)|*.sqm|Textfiles (*.txt)|*.txt|All Files (*.*)|*.*",
+        DialogFolder());
+    // Last to first, so the first file of the dialog's list ends up current.
+    for (auto file = files.rbegin(); file != files.rend(); ++file)
+        OpenDocumentFile(*file, false);
+    if (!files.empty())
+        FLastFolder = FolderOf(files.front());
+}
+
+std::string TWorkspace::DialogFolder() const {
+    if (IsValid(FCurrent) && !Document(FCurrent).FileName.empty())
+        return FolderOf(Document(FCurrent).FileName);
+    return FLastFolder;
 }
 
 void TWorkspace::CreateHighlighter(TMemoInfo &document) {
@@ -263,12 +298,16 @@ bool TWorkspace::SaveDocument(int index, bool saveAs) {
     std::string target = document.FileName;
     if (saveAs || target.empty()) {
         const TSaveFilter filter = SaveFilterOf(document.FileType);
-        const std::optional<std::string> chosen =
-            FPrompt.SaveDialog("Save " + StripModifiedMark(TabCaption(index)) + " as...", filter.Filter,
-                               filter.Extension, document.FileName);
+        // An untitled document proposes its tab name with its type's extension.
+        const std::string proposed = document.FileName.empty()
+                                         ? DialogFolder() + "/" + document.DisplayName + "." + std::string(filter.Extension)
+                                         : document.FileName;
+        const std::optional<std::string> chosen = FPrompt.SaveDialog(
+            "Save " + StripModifiedMark(TabCaption(index)) + " as...", filter.Filter, filter.Extension, proposed);
         if (!chosen)
             return false;
         target = *chosen;
+        FLastFolder = FolderOf(target);
     }
     if (const TFileResult written = WriteFileAtomic(target, document.Editor->Lines().Text()); !written)
         return ReportWriteFailure(target, written.Error);

@@ -66,6 +66,24 @@ TEST_F(WorkspaceTest, OpeningAnOpenFileAsksAndKeepsUnsavedEditsOfAnUnchangedFile
     EXPECT_EQ(Workspace.CurrentDocument(), 0) << "both answers switch to the document";
 }
 
+TEST_F(WorkspaceTest, FileDialogsStartWhereTheUserWorksAndSayWhyAFileDidNotOpen) {
+    std::filesystem::create_directory(Dir / "work");
+    Workspace.OpenDocumentFile(File("work/a.sqs"), false);
+    Prompt.OpenAnswers = {{}};
+    Workspace.OpenWithDialog();
+    EXPECT_EQ(Prompt.DialogPaths.back(), Dir / "work") << "the current document's folder";
+    Workspace.NewDocument(tpKREL);
+    Prompt.SaveAnswers = {std::nullopt};
+    Workspace.SaveDocument(1, false);
+    EXPECT_EQ(Prompt.DialogPaths.back(), Dir / "work/Edit1.krel") << "the folder last used and the tab's name";
+
+    Editors.LoadError = "Permission denied";
+    Prompt.OpenAnswers = {{File("locked.sqs")}};
+    Workspace.OpenWithDialog();
+    EXPECT_EQ(Workspace.Count(), 2);
+    EXPECT_EQ(Prompt.Messages.back().Text, "The file " + Dir / "locked.sqs" + " could not be opened: Permission denied");
+}
+
 TEST_F(WorkspaceTest, OneFileReachedByTwoPathsIsOneDocument) {
     std::filesystem::create_directory(Dir / "misc");
     const std::string path = File("misc/dup.krel");
