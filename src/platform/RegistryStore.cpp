@@ -6,14 +6,59 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
 #include <filesystem>
+#include <sys/stat.h>
 #include <utility>
 
 #include "Cp1252.h"
+#include "FileLock.h"
+#include "PathText.h"
 
 namespace {
 
 constexpr std::string_view kFileHeader = "Windows Registry Editor Version 5.00";
+constexpr int kLockTimeoutMs = 5000;  // a save holds the lock for milliseconds
+constexpr int kMaxBackups = 1000;
+constexpr unsigned kHiveMode = 0600;  // what a hive file gets at least
+
+// The store's texts: %1 is the hive file, %2 why it could not be read, %3 the
+// backup's name or why the file could not be moved there.
+enum TStoreText { stMovedAside, stHeldBack, stNotWritten, stLockHeld };
+constexpr std::string_view kTexts[] = {
+    "The settings file %1 could not be read (%2). It was moved to %3 and the settings start afresh.",
+    "The settings file %1 could not be read (%2) and could not be moved aside (%3). The program goes on with "
+    "its default settings and leaves the file as it is.",
+    "the settings file %1 could not be read at start-up and is left as it is",
+    "another program holds the lock file %1",
+};
+
+std::string Message(TStoreText text, const std::string &path, std::string_view reason = {},
+                    std::string_view detail = {}) {
+    const std::string fields[] = {PathToText(path), std::string(reason), std::string(detail)};
+    const std::string_view pattern = kTexts[text];
+    std::string message;
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        if (pattern[i] == '%' && i + 1 < pattern.size() && pattern[i + 1] >= '1' && pattern[i + 1] <= '3')
+            message += fields[pattern[++i] - '1'];
+        else
+            message += pattern[i];
+    }
+    return message;
+}
+
+// rename() that never replaces an existing file: EEXIST when to exists.
+int RenameNoReplace(const std::string &from, const std::string &to) {
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
+        return 0;
+    if (errno != EINVAL && errno != ENOSYS)
+        return errno;
+    // A file system without that kind of rename: look first, then rename.
+    struct stat info {};
+    if (::lstat(to.c_str(), &info) == 0)
+        return EEXIST;
+    return ::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
+}
 
 char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; }
 
@@ -98,8 +143,11 @@ void FormatKey(std::string &out, const TRegKey &key, const std::string &path, bo
 
 // Reads the text of a file as UTF-8: a UTF-16LE file (as the system's
 // registry editor writes them) is converted, a UTF-8 byte-order mark dropped.
+// False for a UTF-16 file cut inside a character or holding a surrogate.
 bool ToUtf8(std::string_view text, std::string &utf8) {
     if (text.starts_with("\xFF\xFE")) {
+        if (text.size() % 2 != 0)
+            return false;  // cut inside a character
         utf8.clear();
         for (std::size_t i = 2; i + 1 < text.size(); i += 2) {
             const char32_t c = static_cast<unsigned char>(text[i]) | static_cast<unsigned char>(text[i + 1]) << 8;
@@ -177,6 +225,8 @@ bool ReadHexList(std::string_view list, std::string &bytes) {
             ++pos;
         if (pos < list.size() && list[pos++] != ',')
             return false;
+        if (pos == list.size() && list.back() == ',')
+            return false;  // a list that stops after a comma was cut short
     }
     return true;
 }
@@ -197,7 +247,24 @@ bool FromUtf16(std::string_view raw, std::string &bytes) {
     return true;
 }
 
-TRegKey *CreatePath(TRegKey &root, std::string_view path) {
+// The key at path, or nullptr when it does not exist.
+TRegKey *FindPath(TRegKey &root, std::string_view path) {
+    TRegKey *key = &root;
+    while (key && !path.empty()) {
+        const std::size_t slash = path.find('\\');
+        key = key->Subkey(path.substr(0, slash));
+        path = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
+    }
+    return key;
+}
+
+bool SameData(const TRegValue &a, const TRegValue &b) {
+    return a.Type == b.Type && a.Data == b.Data && a.DWord == b.DWord;
+}
+
+// The key at path, created with the keys before it when missing (created
+// tells whether any was); nullptr for a path with an empty name.
+TRegKey *CreatePath(TRegKey &root, std::string_view path, bool *created = nullptr) {
     TRegKey *key = &root;
     while (!path.empty()) {
         const std::size_t slash = path.find('\\');
@@ -209,6 +276,8 @@ TRegKey *CreatePath(TRegKey &root, std::string_view path) {
             key->Subkeys.push_back(std::make_unique<TRegKey>());
             next = key->Subkeys.back().get();
             next->Name = std::string(name);
+            if (created)
+                *created = true;
         }
         key = next;
         path = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
@@ -258,7 +327,7 @@ bool ParseValue(std::string_view line, TRegKey &key, std::string &error) {
         ok = false;
     }
     if (!ok) {
-        error = "the value \"" + Cp1252ToUtf8(name) + "\" has data of a kind this program does not keep";
+        error = "the value \"" + name + "\" has data that is cut short or of a kind this program does not keep";
         return false;
     }
     if (TRegValue *existing = key.Value(name))
@@ -269,6 +338,45 @@ bool ParseValue(std::string_view line, TRegKey &key, std::string &error) {
 }
 
 }  // namespace
+
+bool ApplyRegChange(TRegKey &root, const TRegChange &change) {
+    bool changed = false;
+    switch (change.Kind) {
+    case rcCreateKey:
+        CreatePath(root, change.Key, &changed);
+        break;
+    case rcDeleteKey: {
+        const std::size_t slash = change.Key.rfind('\\');
+        TRegKey *parent = slash == std::string::npos ? &root : FindPath(root, change.Key.substr(0, slash));
+        const std::string_view name =
+            slash == std::string::npos ? std::string_view(change.Key) : std::string_view(change.Key).substr(slash + 1);
+        if (parent && !name.empty())
+            changed = std::erase_if(parent->Subkeys, [&](const auto &k) { return SameNameNoCase(k->Name, name); }) > 0;
+        break;
+    }
+    case rcSetValue:
+        if (TRegKey *key = CreatePath(root, change.Key, &changed)) {
+            TRegValue *value = key->Value(change.Value.Name);
+            if (!value) {
+                key->Values.push_back(change.Value);
+                changed = true;
+            } else if (!SameData(*value, change.Value)) {
+                value->Type = change.Value.Type;  // the name keeps its first spelling
+                value->Data = change.Value.Data;
+                value->DWord = change.Value.DWord;
+                changed = true;
+            }
+        }
+        break;
+    case rcDeleteValue:
+        if (TRegKey *key = FindPath(root, change.Key))
+            changed = std::erase_if(key->Values, [&](const TRegValue &v) {
+                          return SameNameNoCase(v.Name, change.Value.Name);
+                      }) > 0;
+        break;
+    }
+    return changed;
+}
 
 bool SameNameNoCase(std::string_view a, std::string_view b) {
     if (a.size() != b.size())
@@ -305,7 +413,13 @@ std::string FormatRegFile(const TRegKey &root, std::string_view hiveName) {
 bool ParseRegFile(std::string_view fileText, std::string_view hiveName, TRegKey &root, std::string &error) {
     std::string text;
     if (!ToUtf8(fileText, text)) {
-        error = "the file is not text";
+        error = "the file is not text, or it was cut short";
+        return false;
+    }
+    // Every line of a whole file ends with a line break; a file cut short by
+    // a failed write ends inside its last line.
+    if (!text.empty() && !text.ends_with('\n') && !text.ends_with('\r')) {
+        error = "the last line has no line break: the file was cut short";
         return false;
     }
     const std::vector<std::string> lines = LogicalLines(text);
@@ -393,43 +507,103 @@ std::string TRegistryStore::FilePath(TRegHive hive) const {
     return FFolder + "/" + std::string(HiveName(hive)) + ".reg";
 }
 
-TRegKey &TRegistryStore::Root(TRegHive hive) {
+const TRegKey &TRegistryStore::Root(TRegHive hive) {
     if (!FHives[hive].Loaded)
         Load(hive);
     return FHives[hive].Root;
 }
 
+bool TRegistryStore::Change(TRegHive hive, TRegChange change) {
+    Root(hive);
+    THive &h = FHives[hive];
+    if (!ApplyRegChange(h.Root, change))
+        return false;
+    h.Changes.push_back(std::move(change));
+    return true;
+}
+
+bool TRegistryStore::ReadHive(TRegHive hive, TRegKey &root, std::string &error) const {
+    root = TRegKey();
+    std::string text;
+    if (const TFileResult read = ReadFileBytes(FilePath(hive), text); !read) {
+        error = read.Error;
+        return read.Error == std::strerror(ENOENT);
+    }
+    if (ParseRegFile(text, HiveName(hive), root, error))
+        return true;
+    root = TRegKey();
+    return false;
+}
+
 void TRegistryStore::Load(TRegHive hive) {
     THive &h = FHives[hive];
     h.Loaded = true;
-    const std::string path = FilePath(hive);
-    std::string text;
-    const TFileResult read = ReadFileBytes(path, text);
-    if (!read) {
-        if (read.Error != std::strerror(ENOENT))
-            FProblems.push_back("The settings file " + path + " could not be read: " + read.Error);
-        return;
-    }
     std::string error;
-    if (ParseRegFile(text, HiveName(hive), h.Root, error))
+    if (ReadHive(hive, h.Root, error))
         return;
-    h.Root = TRegKey();
-    std::error_code moved;
-    std::filesystem::rename(path, path + ".corrupt", moved);
-    FProblems.push_back("The settings file " + path + " could not be read (" + error + "). It was moved to " + path +
-                        ".corrupt and the settings start afresh.");
+    // Look again under the lock: another instance may be moving the same
+    // file aside. Without a lock file (a folder this user cannot write) the
+    // second look goes ahead all the same.
+    TFileLock lock(FilePath(hive) + ".lock");
+    lock.Acquire(kLockTimeoutMs);
+    if (!ReadHive(hive, h.Root, error))
+        MoveAside(hive, error);
+}
+
+bool TRegistryStore::MoveAside(TRegHive hive, const std::string &error) {
+    const std::string path = FilePath(hive);
+    std::string backup;
+    int moveError = EEXIST;
+    for (int n = 0; n < kMaxBackups && moveError == EEXIST; ++n) {
+        backup = path + ".corrupt" + (n == 0 ? std::string() : "." + std::to_string(n));
+        moveError = RenameNoReplace(path, backup);
+    }
+    // The move counts once the name is free and the backup is there.
+    struct stat info {};
+    if (moveError == 0 && (::lstat(path.c_str(), &info) == 0 || ::lstat(backup.c_str(), &info) != 0))
+        moveError = EIO;
+    if (moveError == 0) {
+        FProblems.push_back(Message(stMovedAside, path, error, PathToText(backup)));
+        return true;
+    }
+    FHives[hive].HeldBack = true;
+    FProblems.push_back(Message(stHeldBack, path, error, std::strerror(moveError)));
+    return false;
 }
 
 TFileResult TRegistryStore::Save(TRegHive hive) {
     THive &h = FHives[hive];
-    if (!h.Modified)
+    if (h.Changes.empty())
         return {};
-    std::error_code error;
-    std::filesystem::create_directories(FFolder, error);
-    if (error)
-        return TFileResult{false, error.message()};
-    TFileResult written = WriteFileAtomic(FilePath(hive), FormatRegFile(h.Root, HiveName(hive)));
-    if (written)
-        h.Modified = false;
-    return written;
+    const std::string path = FilePath(hive);
+    if (h.HeldBack)
+        return TFileResult{false, Message(stNotWritten, path)};
+    std::error_code created;
+    std::filesystem::create_directories(FFolder, created);
+    if (created)
+        return TFileResult{false, created.message()};
+    TFileLock lock(path + ".lock");
+    if (lock.Acquire(kLockTimeoutMs) == TFileLock::lsHeldElsewhere)
+        return TFileResult{false, Message(stLockHeld, path + ".lock")};
+    // Without a lock file (a folder without write permission) the save goes
+    // ahead: the file can then only be rewritten in place.
+
+    // The hive as the file holds it now, with this store's changes on top. A
+    // file that has become unreadable is moved aside and this store's whole
+    // view written instead.
+    TRegKey merged;
+    std::string error;
+    const bool reread = ReadHive(hive, merged, error);
+    if (!reread && !MoveAside(hive, error))
+        return TFileResult{false, Message(stNotWritten, path)};
+    if (reread)
+        for (const TRegChange &change : h.Changes)
+            ApplyRegChange(merged, change);
+    const TRegKey &written = reread ? merged : h.Root;
+    if (TFileResult result = WriteFileAtomic(path, FormatRegFile(written, HiveName(hive)), kHiveMode); !result)
+        return result;
+    if (reread)
+        h.Root = std::move(merged);
+    h.Changes.clear();
+    return {};
 }

@@ -33,15 +33,48 @@ struct TRegKey {
     const TRegValue *Value(std::string_view name) const;
 };
 
+// One change to a hive: what a save applies to the hive as its file holds it
+// then. Key is the path from the hive root, names separated by "\".
+enum TRegChangeKind { rcCreateKey, rcDeleteKey, rcSetValue, rcDeleteValue };
+
+struct TRegChange {
+    TRegChangeKind Kind = rcSetValue;
+    std::string Key;
+    TRegValue Value;  // the value to set; for rcDeleteValue only its Name
+};
+
+// Applies a change to a hive's keys: creating a key creates the keys on its
+// path, setting a value creates its key, deleting something missing does
+// nothing. True when the keys changed (setting a value to what it holds
+// already changes nothing).
+bool ApplyRegChange(TRegKey &root, const TRegChange &change);
+
 // True when a and b are equal without regard to ASCII letter case.
 bool SameNameNoCase(std::string_view a, std::string_view b);
 
 // The text of a hive file and back. ParseRegFile fails with a reason for any
-// text it does not understand; it never guesses.
+// text it does not understand, and for a file cut short (a last line without
+// its line break, a value not closed); it never guesses.
 std::string FormatRegFile(const TRegKey &root, std::string_view hiveName);
 bool ParseRegFile(std::string_view text, std::string_view hiveName, TRegKey &root, std::string &error);
 
-// The hive files of one user, in one folder, loaded on first use.
+// The hive files of one user, in one folder, each loaded on first use.
+//
+// Several instances of the program (or several stores in one process) may
+// share the folder: a save takes the lock file beside the hive ("….reg.lock"),
+// reads the file again, applies only the changes made through this store
+// since its last load or save, and replaces the file atomically. So each
+// instance keeps the values the others wrote, unless it changed the same
+// value itself (then the last save wins). After a save the store holds the
+// merged hive.
+//
+// A hive file that cannot be read or understood (an unreadable file, an I/O
+// error, text cut short) is moved aside to the first free name of
+// "….reg.corrupt", "….reg.corrupt.1", … and the hive starts empty. When it
+// cannot be moved, the hive is held back: it starts empty and is never
+// written in this session, so the file stays as it is. Both are reported in
+// Problems(). Hive files get at least read and write permission for their
+// owner.
 class TRegistryStore {
 public:
     // folder: where the hive files live, created on the first save.
@@ -50,24 +83,38 @@ public:
     // ~/.config/Olvendar/KRELEdit when XDG_CONFIG_HOME is not set.
     static std::string DefaultFolder();
 
-    TRegKey &Root(TRegHive hive);
-    void MarkModified(TRegHive hive) { FHives[hive].Modified = true; }
-    // Writes a modified hive to its file through an atomic save.
+    // The hive as this store sees it: as loaded or last saved, with the
+    // changes made through the store since.
+    const TRegKey &Root(TRegHive hive);
+    // Applies a change and keeps it for the next save; false when it changed
+    // nothing (then nothing is kept).
+    bool Change(TRegHive hive, TRegChange change);
+    bool Modified(TRegHive hive) const { return !FHives[hive].Changes.empty(); }
+    // Writes the changes of a modified hive as described above. Fails with
+    // the reason (the changes stay for a later save) when the file cannot be
+    // written, the lock is not to be had, or the hive is held back.
     TFileResult Save(TRegHive hive);
     std::string FilePath(TRegHive hive) const;
     static std::string_view HiveName(TRegHive hive);
 
-    // What went wrong while loading, one message each (a hive file that could
-    // not be read was moved aside to "….corrupt" and the hive started empty).
+    // What went wrong while reading hive files, one message each in the
+    // program's text code page.
     const std::vector<std::string> &Problems() const { return FProblems; }
 
 private:
     struct THive {
         TRegKey Root;
+        std::vector<TRegChange> Changes;  // since the last load or save, in order
         bool Loaded = false;
-        bool Modified = false;
+        bool HeldBack = false;
     };
     void Load(TRegHive hive);
+    // Reads and parses the hive file: true with root filled, or with root
+    // empty when there is no file; false with the reason otherwise.
+    bool ReadHive(TRegHive hive, TRegKey &root, std::string &error) const;
+    // Moves an unreadable hive file aside; false (and the hive held back)
+    // when that fails. The problem goes to Problems() either way.
+    bool MoveAside(TRegHive hive, const std::string &error);
 
     std::string FFolder;
     THive FHives[2];
