@@ -29,7 +29,7 @@ constexpr std::string_view kTexts[] = {
     "The settings file %1 could not be read (%2). It was moved to %3 and the settings start afresh.",
     "The settings file %1 could not be read (%2) and could not be moved aside (%3). The program goes on with "
     "its default settings and leaves the file as it is.",
-    "the settings file %1 could not be read at start-up and is left as it is",
+    "the settings file %1 could not be read and is left as it is",
     "another program holds the lock file %1",
 };
 
