@@ -89,7 +89,6 @@ public:
     // Applies a change and keeps it for the next save; false when it changed
     // nothing (then nothing is kept).
     bool Change(TRegHive hive, TRegChange change);
-    bool Modified(TRegHive hive) const { return !FHives[hive].Changes.empty(); }
     // Writes the changes of a modified hive as described above. Fails with
     // the reason (the changes stay for a later save) when the file cannot be
     // written, the lock is not to be had, or the hive is held back.
