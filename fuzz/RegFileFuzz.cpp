@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "RegistryStore.h"
+#include "RegFile.h"
 
 namespace {
 

@@ -59,7 +59,8 @@ TEST(WriteFileAtomic, FailuresGiveTheReasonAndTouchNothing) {
 
 // Sets the modification time of a file to the nanosecond.
 void SetModified(const std::string &path, int64_t ns) {
-    const timespec times[2] = {{0, UTIME_OMIT}, {static_cast<time_t>(ns / 1000000000), static_cast<long>(ns % 1000000000)}};
+    const timespec times[2] = {{0, UTIME_OMIT},
+                               {static_cast<time_t>(ns / 1000000000), static_cast<long>(ns % 1000000000)}};
     ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
 }
 

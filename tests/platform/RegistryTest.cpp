@@ -145,7 +145,8 @@ TEST(Registry, ACorruptHiveIsMovedAsideAndTheProgramGoesOn) {
 TEST(Registry, AnUnreadableHiveIsMovedAsideAndNotWrittenOver) {
     TTempDir dir;
     const std::string hive = dir / "HKEY_CURRENT_USER.reg";
-    const std::string settings = "Windows Registry Editor Version 5.00\r\n\r\n[HKEY_CURRENT_USER\\k]\r\n\"v\"=\"old\"\r\n\r\n";
+    const std::string settings =
+        "Windows Registry Editor Version 5.00\r\n\r\n[HKEY_CURRENT_USER\\k]\r\n\"v\"=\"old\"\r\n\r\n";
     WriteTestFile(hive, settings);
     ASSERT_EQ(::chmod(hive.c_str(), 0), 0);
     const int result = AsOrdinaryUser(dir.Path(), [&] {
