@@ -131,6 +131,7 @@ void TForm1::CreateToolbars() {
     auto *spacer = new QWidget(this);
     spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     QToolBar *closeBar = addToolBar(QStringLiteral("CloseButtonBar"));
+    closeBar->setIconSize(QSize(16, 16));
     closeBar->setMovable(false);
     closeBar->addWidget(spacer);
     closeBar->addAction(CloseFileAction);
