@@ -1,8 +1,13 @@
 #include "Icons.h"
 
+#include <QApplication>
 #include <QFile>
+#include <QIconEngine>
 #include <QPainter>
 #include <QPixmap>
+#include <QPixmapCache>
+#include <QStyle>
+#include <QStyleOption>
 #include <QSvgRenderer>
 
 // The pictures live in a static library: its resources are registered on
@@ -31,6 +36,44 @@ QImage Render(const QString &file, QSize size) {
     return image;
 }
 
+// An icon with drawings of its own for small sizes: each size is drawn from
+// the drawing meant for it, when it is first painted, and kept in Qt's
+// pixmap cache.
+class TSizedIconEngine : public QIconEngine {
+public:
+    TSizedIconEngine(QString scalable, QString small, QString medium)
+        : FScalable(std::move(scalable)), FSmall(std::move(small)), FMedium(std::move(medium)) {}
+
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override {
+        const qreal ratio = painter->device()->devicePixelRatio();  // sharp on high-density screens
+        painter->drawPixmap(rect, pixmap(rect.size() * ratio, mode, state));
+    }
+
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State) override {
+        const int side = std::max(size.width(), size.height());
+        const QString &file = side <= 16 && !FSmall.isEmpty()    ? FSmall
+                              : side <= 32 && !FMedium.isEmpty() ? FMedium
+                                                                 : FScalable;
+        const QString key = QStringLiteral("krel-icon %1 %2x%3 %4").arg(file).arg(size.width()).arg(size.height()).arg(mode);
+        QPixmap shown;
+        if (QPixmapCache::find(key, &shown))
+            return shown;
+        shown = QPixmap::fromImage(Render(file, size));
+        if (mode != QIcon::Normal) {  // disabled or selected, as the style shows those
+            QStyleOption option;
+            option.palette = QApplication::palette();
+            shown = QApplication::style()->generatedIconPixmap(mode, shown, &option);
+        }
+        QPixmapCache::insert(key, shown);
+        return shown;
+    }
+
+    QIconEngine *clone() const override { return new TSizedIconEngine(*this); }
+
+private:
+    QString FScalable, FSmall, FMedium;  // empty: no drawing for that size
+};
+
 }  // namespace
 
 QIcon KrelIcon(std::string_view name) {
@@ -38,20 +81,15 @@ QIcon KrelIcon(std::string_view name) {
     const QString scalable = ResourcePath(QStringLiteral(":/icons/"), name);
     if (!QFile::exists(scalable))
         return {};
-    const QString small = ResourcePath(QStringLiteral(":/icons/16/"), name);
-    const QString medium = ResourcePath(QStringLiteral(":/icons/32/"), name);
-    if (!QFile::exists(small) && !QFile::exists(medium))
-        return QIcon(scalable);  // drawn when painted, at the size asked
-    // A drawing made for a size beats the scalable one shrunk to it; Qt picks
-    // the nearest of these sizes and scales only between them.
-    QIcon icon;
-    for (const int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
-        const QString &file = size == 16 && QFile::exists(small)    ? small
-                              : size == 32 && QFile::exists(medium) ? medium
-                                                                    : scalable;
-        icon.addPixmap(QPixmap::fromImage(Render(file, QSize(size, size))));
-    }
-    return icon;
+    QString small = ResourcePath(QStringLiteral(":/icons/16/"), name);
+    QString medium = ResourcePath(QStringLiteral(":/icons/32/"), name);
+    if (!QFile::exists(small))
+        small.clear();
+    if (!QFile::exists(medium))
+        medium.clear();
+    if (small.isEmpty() && medium.isEmpty())
+        return QIcon(scalable);  // Qt's SVG engine draws it at the size asked
+    return QIcon(new TSizedIconEngine(scalable, small, medium));
 }
 
 QImage KrelLogo(TLogoTint tint) {
