@@ -1,5 +1,7 @@
 #include "CompileFlow.h"
 
+#include <algorithm>
+
 #include "FileIO.h"
 #include "KRELCompiler.h"
 #include "OutputFileName.h"
@@ -97,15 +99,15 @@ void TCompileFlow::ShowErrorList(const TKRELErrorMessages &diagnostics, int inde
     FView.ErrorListChanged(FErrorLines, visible);
 }
 
-std::optional<TColor> LineColour(const TMemoInfo &document, int line) {
-    std::optional<TColor> colour;
-    if (document.MarkedLine > 0 && document.MarkedLine == line)
-        colour = kMarkedLineColour;
+std::vector<std::pair<int, TColor>> LineColours(const TMemoInfo &document) {
+    std::vector<std::pair<int, TColor>> colours;
     if (document.ErrorLinesMarked)
         for (const TKRELErrorMessage &message : document.Diagnostics)
-            if (static_cast<int64_t>(message.Line) + 1 == line)
-                return kErrorLineColour;
-    return colour;
+            colours.emplace_back(static_cast<int>(message.Line) + 1, kErrorLineColour);
+    if (document.MarkedLine > 0 &&
+        std::none_of(colours.begin(), colours.end(), [&](const auto &c) { return c.first == document.MarkedLine; }))
+        colours.emplace_back(document.MarkedLine, kMarkedLineColour);
+    return colours;
 }
 
 void TCompileFlow::JumpToDiagnostic(int item) {

@@ -133,7 +133,7 @@ void TWorkspace::ConnectEditor(TMemoInfo &document) {
     TEditor &editor = *document.Editor;
     editor.OnTextChanged = [this, &editor](int) { TextChanged(editor); };
     editor.OnStatusChanged = [this, &editor] { StatusChanged(editor); };
-    editor.OnSpecialLineColor = [&document](int line) { return LineColour(document, line); };
+    editor.OnLineColours = [&document] { return LineColours(document); };
 }
 
 void TWorkspace::AddDocument(const std::string &displayName, const std::string &path, bool quiet, bool background,

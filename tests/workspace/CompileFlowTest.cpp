@@ -11,7 +11,12 @@ protected:
     TKRELCompiler Compiler;
     TCompileFlow Flow{Workspace, Prompt, View, Compiler};
 
-    std::optional<TColor> ColourOfCurrent(int line) { return LineColour(*Workspace.Current(), line); }
+    std::optional<TColor> ColourOfCurrent(int line) {
+        for (const auto &[marked, colour] : LineColours(*Workspace.Current()))
+            if (marked == line)
+                return colour;
+        return std::nullopt;
+    }
 };
 
 TEST_F(CompileFlowTest, WritesBesideTheSourceAndOpensTheResultBehindIt) {

@@ -24,6 +24,7 @@ std::unique_ptr<TEditor> TEditorArea::CreateEditor() {
     auto editor = std::make_unique<TScintillaEditor>(this);
     editor->hide();
     editor->setContextMenuPolicy(Qt::CustomContextMenu);
+    editor->ReleaseKeys(ReservedKeys);
     TScintillaEditor *raw = editor.get();
     connect(raw, &QWidget::customContextMenuRequested, this, [this, raw](const QPoint &at) {
         if (OnPopup)

@@ -155,7 +155,8 @@ void TForm1::CreateMenus() {
     menu(file, {nullptr, ExitAction});
     menu(menuBar()->addMenu(QStringLiteral("&Edit")),
          {UndoAction, RedoAction, nullptr, CutAction, CopyAction, PasteAction});
-    menu(menuBar()->addMenu(QStringLiteral("&Compiler")),
+    // Alt+C is block select; the menu's mnemonic keeps clear of it.
+    menu(menuBar()->addMenu(QStringLiteral("C&ompiler")),
          {CompileFileAction, CheckSyntaxAction, nullptr, CompileAllAction, nullptr, ErrorShowAction});
     menu(menuBar()->addMenu(QStringLiteral("&Tools")), {showComrefAction, showPEAction, showLBAction, showObjRefAction});
     QMenu *help = menu(menuBar()->addMenu(QStringLiteral("&Hilfe")), {HelpAction, nullptr});
@@ -199,6 +200,8 @@ void TForm1::CreateLayout() {
     FDocumentPopup = new TDocumentPopup(this, {CopyAction, CutAction, PasteAction, SaveAction, SaveAsAction,
                                                CompileFileAction, ErrorShowAction, CloseFileAction});
     addActions(QList<QAction *>(FDocumentPopup->BookmarkActions().begin(), FDocumentPopup->BookmarkActions().end()));
+    for (QAction *action : actions())
+        FEditors->ReservedKeys.append(action->shortcuts());
     connect(FDocumentPopup, &TDocumentPopup::GotoBookmark, this, [this](int number) {
         if (TEditor *editor = CurrentEditor())
             editor->GotoBookmark(number);
@@ -400,7 +403,7 @@ void TForm1::showPEActionExecute() {
 void TForm1::HelpActionExecute() {
     TEditor *editor = CurrentEditor();
     if (editor && editor->HasFocus()) {
-        showComrefActionExecute();
+        FPanes->ShowRightPage(TSidePanes::rpCommands);
         return;
     }
     FPrompt->MessageBox("Sorry, the Help-feature is still not be implemented!\r\nBut you can get help on:\r\n\r\n" +
