@@ -24,7 +24,7 @@ TWorkspaceState::TWorkspaceState(TRegistryStore &store, TWorkspace &workspace, T
                                  const TPrintSettings &printSettings, std::string programFolder)
     : FStore(store), FWorkspace(workspace), FOptions(options), FShared(sharedHighlighter), FRecent(recentFiles),
       FPrint(printSettings), FProgramFolder(std::move(programFolder)) {
-    PageLayoutFile = FProgramFolder + "/Default.plf";
+    PageLayoutFile = DefaultLayoutFile(FProgramFolder);
 }
 
 void TWorkspaceState::StartUp() {
@@ -47,7 +47,7 @@ void TWorkspaceState::EnsureRegistryDefaults(TBetterRegistry &registry) {
     if (!registry.ValueExists("file_history"))
         registry.WriteString("file_history", "");
     if (!registry.ValueExists("pagelayoutfile"))
-        registry.WriteString("pagelayoutfile", FProgramFolder + "/Default.plf");
+        registry.WriteString("pagelayoutfile", DefaultLayoutFile(FProgramFolder));
     if (!registry.ValueExists("relaodfiles"))
         registry.WriteBool("relaodfiles", true);
 }
