@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <ctime>
 
+#include "CompileFlow.h"
 #include "FileIO.h"
 #include "RecentFiles.h"
 #include "SynHighlighterOFP.h"
@@ -62,25 +63,6 @@ TLineList TemplateLines(TTemplate kind) {
 TDocumentType TemplateType(TTemplate kind) { return kind == tpKREL ? dtKREL : kind == tpSQS ? dtSQS : dtText; }
 
 }  // namespace
-
-TDocumentType DocumentTypeOf(std::string_view path) {
-    const std::size_t slash = path.find_last_of('/');
-    const std::size_t dot = path.rfind('.');
-    if (dot == std::string_view::npos || (slash != std::string_view::npos && dot < slash))
-        return dtText;
-    const std::string_view extension = path.substr(dot);
-    if (extension == ".krel")
-        return dtKREL;
-    if (extension == ".sqs")
-        return dtSQS;
-    if (extension == ".sqm")
-        return dtSQM;
-    if (extension == ".cpp")
-        return dtCPP;
-    if (extension == ".ext")
-        return dtEXT;
-    return dtText;
-}
 
 TWorkspace::TWorkspace(TEditorFactory &editors, TPrompt &prompt, TWorkspaceView &view, TSynEditOptions &options,
                        TSynSQSSyn &sharedHighlighter, TRescentFilelist *recentFiles)
@@ -145,10 +127,11 @@ void TWorkspace::CreateHighlighter(TMemoInfo &document) {
     }
 }
 
-void TWorkspace::ConnectEditor(TEditor &editor) {
+void TWorkspace::ConnectEditor(TMemoInfo &document) {
+    TEditor &editor = *document.Editor;
     editor.OnTextChanged = [this, &editor](int) { TextChanged(editor); };
     editor.OnStatusChanged = [this, &editor] { StatusChanged(editor); };
-    editor.OnSpecialLineColor = [this](int line) { return LineColour(line); };
+    editor.OnSpecialLineColor = [&document](int line) { return LineColour(document, line); };
 }
 
 void TWorkspace::AddDocument(const std::string &displayName, const std::string &path, bool quiet, bool background,
@@ -184,7 +167,7 @@ void TWorkspace::AddDocumentFilledBy(const std::string &displayName, const std::
         if (!fill(*document->Editor))
             return;  // a file that cannot be read opens nothing
         document->Editor->SetName("CreatedSynEdit" + std::to_string(FNextEditor++));
-        ConnectEditor(*document->Editor);
+        ConnectEditor(*document);
         document->FileName = path;
         document->DisplayName = displayName;
         FDocuments.push_back(std::move(document));
@@ -222,13 +205,10 @@ void TWorkspace::ActivateDocument(int index) {
         FBlockSelect = document.Editor->SelectionMode() == smColumn;
         FView.StateChanged();
         FView.LabelsChanged(0);
-        ShowErrorList(TKRELErrorMessages(document.Diagnostics), index);
+        if (OnDocumentActivated)
+            OnDocumentActivated(index);
     }
-    if (!FCycleActive) {
-        if (const auto at = std::find(FTabHistory.begin(), FTabHistory.end(), index); at != FTabHistory.end())
-            FTabHistory.erase(at);
-        FTabHistory.insert(FTabHistory.begin(), index);
-    }
+    FHistory.Used(index);
 }
 
 void TWorkspace::SetCaption(int index) { FView.TabCaptionChanged(index, TabCaption(index)); }
@@ -327,14 +307,10 @@ void TWorkspace::RemoveDocument(int index) {
     FRemovingTab = true;
     FView.TabRemoved(index);
     FRemovingTab = false;
-    for (int &entry : FTabHistory)
-        if (entry > index)
-            --entry;
-    if (const auto at = std::find(FTabHistory.begin(), FTabHistory.end(), index); at != FTabHistory.end())
-        FTabHistory.erase(at);
+    FHistory.Removed(index);
     FCurrent = -1;
-    if (!FTabHistory.empty()) {
-        ActivateDocument(FTabHistory.front());
+    if (!FHistory.Entries().empty()) {
+        ActivateDocument(FHistory.Entries().front());
     } else {
         FView.StateChanged();  // no document: caption, status bar and actions say so
         FView.FocusTabStrip();
@@ -434,30 +410,16 @@ void TWorkspace::ApplyHighlighterColours() {
     }
 }
 
-bool TWorkspace::TabPressed() {
-    const int n = static_cast<int>(FTabHistory.size());
-    if (!FCycleActive || Count() == 0 || n == 0)
-        return false;
-    if (FCycleBackward) {
-        if (--FCyclePosition <= -1)
-            FCyclePosition = n - 1;
-        FCyclePosition %= n;
-    } else {
-        FCyclePosition = (FCyclePosition + 1) % n;
-    }
-    ActivateDocument(FTabHistory[static_cast<std::size_t>(FCyclePosition)]);
-    return true;
+bool TWorkspace::WalkTabs() {
+    const std::optional<int> next = FHistory.TabPressed();
+    if (next)
+        ActivateDocument(*next);
+    return next.has_value();
 }
 
-void TWorkspace::CtrlReleased() {
-    FCycleActive = false;
-    FCyclePosition = 0;
+void TWorkspace::EndTabWalk() {
+    FHistory.CtrlReleased();
     ActivateDocument(FCurrent);
-}
-
-void TWorkspace::ApplicationDeactivated() {
-    FCycleActive = false;
-    FCycleBackward = false;
 }
 
 void TWorkspace::ToggleBlockSelect() {

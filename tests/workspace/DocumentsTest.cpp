@@ -66,58 +66,6 @@ TEST_F(WorkspaceTest, OpeningAnOpenFileAsksAndKeepsUnsavedEditsOfAnUnchangedFile
     EXPECT_EQ(Workspace.CurrentDocument(), 0) << "both answers switch to the document";
 }
 
-TEST_F(WorkspaceTest, ClosingBringsBackTheMostRecentlyUsedDocument) {
-    Workspace.OpenDocumentFile(File("A.sqs"), false);
-    Workspace.OpenDocumentFile(File("B.sqs"), false);
-    Workspace.OpenDocumentFile(File("C.sqs"), false);
-    ASSERT_TRUE(Workspace.CloseDocument(2));
-    EXPECT_EQ(Workspace.CurrentDocument(), 1);
-
-    Workspace.OpenDocumentFile(File("C.sqs"), false);
-    for (int i : {0, 1, 2})
-        Workspace.ActivateDocument(i);
-    Workspace.CloseDocument(2);
-    EXPECT_EQ(Workspace.CurrentDocument(), 1);
-    EXPECT_EQ(Workspace.TabHistory(), (std::vector<int>{1, 0}));
-
-    // One Ctrl+Tab goes back to the previously used document.
-    Workspace.CtrlPressed();
-    EXPECT_TRUE(Workspace.TabPressed());
-    EXPECT_EQ(Workspace.CurrentDocument(), 0);
-    EXPECT_EQ(Workspace.TabHistory(), (std::vector<int>{1, 0})) << "cycling leaves the history alone";
-    Workspace.CtrlReleased();
-    EXPECT_EQ(Workspace.TabHistory(), (std::vector<int>{0, 1}));
-}
-
-TEST_F(WorkspaceTest, CtrlTabWalksTheHistoryBothWays) {
-    for (const char *name : {"A.sqs", "B.sqs", "C.sqs", "D.sqs"})
-        Workspace.OpenDocumentFile(File(name), false);
-    // History: D C B A.
-    Workspace.CtrlPressed();
-    Workspace.TabPressed();
-    Workspace.TabPressed();
-    EXPECT_EQ(Workspace.CurrentDocument(), 1);  // B
-    Workspace.ShiftChanged(true);
-    Workspace.TabPressed();
-    EXPECT_EQ(Workspace.CurrentDocument(), 2);  // C
-    Workspace.TabPressed();
-    Workspace.TabPressed();
-    EXPECT_EQ(Workspace.CurrentDocument(), 0);  // past D, round to A
-    Workspace.ShiftChanged(false);
-    Workspace.ApplicationDeactivated();
-    EXPECT_FALSE(Workspace.TabPressed()) << "leaving the application ends the cycle";
-}
-
-TEST_F(WorkspaceTest, ClosingTheLastDocumentLeavesNoneAndCtrlTabDoesNothing) {
-    Workspace.NewDocument(tpText);
-    EXPECT_TRUE(Workspace.CloseDocument(0));
-    EXPECT_EQ(Workspace.CurrentDocument(), -1);
-    EXPECT_TRUE(View.Tabs.empty());
-    Workspace.CtrlPressed();
-    EXPECT_FALSE(Workspace.TabPressed());
-    EXPECT_FALSE(Workspace.CloseDocument(0));
-}
-
 TEST_F(WorkspaceTest, ClosingAModifiedDocumentNeverLosesItsText) {
     Workspace.NewDocument(tpKREL);
     EditorOf(0).TypeText("work");
