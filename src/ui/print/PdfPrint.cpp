@@ -1,15 +1,19 @@
 #include "PdfPrint.h"
 
+#include <cstdio>
+
+#include <QApplication>
 #include <QBuffer>
+#include <QDir>
 #include <QPdfWriter>
 
 #include "BetterRegistry.h"
-#include "CommandReference.h"
 #include "HighlighterColours.h"
 #include "LayoutFile.h"
 #include "PagePainter.h"
 #include "PrintJob.h"
 #include "QtText.h"
+#include "References.h"
 #include "ScintillaEditor.h"
 #include "SynHighlighterSQS.h"
 #include "Workspace.h"
@@ -71,13 +75,8 @@ TFileResult PrintFileToPdf(const std::string &file, const std::string &pdf, cons
             warnings.push_back("the page layout " + layoutFile + " is not used: " + layout.Error);
 
     TRemarkPrompt prompt(warnings);
-    if (const std::string comref = setup.ProgramFolder + "/comref.xml"; FileExists(comref)) {
-        TComrefXML reference;
-        reference.ReadFile(comref);
-        reference.LoadCommands(prompt);
-        for (const std::string &name : reference.CommandNames())
-            shared.AddCommandWord(name);
-    }
+    TReferences references;  // their command words are coloured
+    references.Load(setup.ProgramFolder, prompt, shared);
     THiddenEditors editors;
     TWorkspaceView view;
     TWorkspace workspace(editors, prompt, view, options, shared, nullptr);
@@ -102,4 +101,25 @@ TFileResult PrintFileToPdf(const std::string &file, const std::string &pdf, cons
         !written)
         return {false, "cannot write " + pdf + ": " + written.Error};
     return {};
+}
+
+int PrintPdfCommand(int argc, char **argv) {
+    if (argc != 4) {
+        std::fputs("usage: krel-edit --print-pdf OUT.pdf FILE\n", stderr);
+        return 2;
+    }
+    // Fonts need a GUI application; the offscreen platform needs no display.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    const TPdfPrintSetup setup{TRegistryStore::DefaultFolder(), QCoreApplication::applicationDirPath().toStdString()};
+    const auto absolute = [](const char *path) { return QDir::current().absoluteFilePath(QString::fromLocal8Bit(path)).toStdString(); };
+    std::vector<std::string> warnings;
+    const TFileResult printed = PrintFileToPdf(absolute(argv[3]), absolute(argv[2]), setup, warnings);
+    for (const std::string &warning : warnings)
+        std::fprintf(stderr, "krel-edit: %s\n", warning.c_str());
+    if (!printed) {
+        std::fprintf(stderr, "krel-edit: %s\n", printed.Error.c_str());
+        return 2;
+    }
+    return 0;
 }

@@ -20,3 +20,9 @@ struct TPdfPrintSetup {
 // layout file that cannot be used, unreadable settings) goes to warnings.
 TFileResult PrintFileToPdf(const std::string &file, const std::string &pdf, const TPdfPrintSetup &setup,
                            std::vector<std::string> &warnings);
+
+// `krel-edit --print-pdf OUT.pdf FILE`: prints FILE with the user's settings
+// (beside the program in programFolder) without a window and without a
+// display (Qt's offscreen platform). Returns the exit status: 0 when printed,
+// 2 with the reason on standard error otherwise.
+int PrintPdfCommand(int argc, char **argv);
