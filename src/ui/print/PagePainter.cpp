@@ -1,9 +1,11 @@
 #include "PagePainter.h"
 
+#include <QApplication>
 #include <QDateTime>
 #include <QLocale>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <QProgressDialog>
 
 #include "PrintFonts.h"
 #include "QtText.h"
@@ -171,4 +173,15 @@ bool TPagePainter::PrintAll(QPagedPaintDevice &device) {
         PaintPage(painter, page);
     }
     return painter.end();
+}
+
+bool PaginateShowingProgress(TPagePainter &painter, QWidget *parent) {
+    QProgressDialog progress(QStringLiteral("Laying out the pages ..."), QStringLiteral("Cancel"), 0, 1000, parent);
+    progress.setWindowModality(Qt::ApplicationModal);
+    progress.setMinimumDuration(500);
+    return painter.Paginate([&progress](std::size_t lines, std::size_t total) {
+        progress.setValue(static_cast<int>(1000.0 * static_cast<double>(lines) / static_cast<double>(total)));
+        QApplication::processEvents();
+        return !progress.wasCanceled();
+    });
 }

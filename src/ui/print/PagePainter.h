@@ -9,6 +9,7 @@
 
 class QPagedPaintDevice;
 class QPainter;
+class QWidget;
 
 // The paper of a printer or PDF writer in its device units. Pages are
 // painted from the paper's corner: a QPrinter must be in full-page mode and
@@ -53,3 +54,8 @@ private:
     std::vector<uint8_t> FStyles;
     std::vector<TPrintRun> FRuns;
 };
+
+// Lays out the painter's pages; when that takes longer than a moment, a
+// progress dialog over parent shows how far it got and lets the user cancel
+// (false), while the windows keep painting.
+bool PaginateShowingProgress(TPagePainter &painter, QWidget *parent);
