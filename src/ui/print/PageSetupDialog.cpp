@@ -109,10 +109,13 @@ TPageSetupDlg::TPageSetupDlg(TPrompt &prompt, QWidget *parent) : QDialog(parent)
     connect(buttons, &QDialogButtonBox::rejected, this, &TPageSetupDlg::reject);
     column->addWidget(buttons);
     connect(FPages, &QTabWidget::currentChanged, this, &TPageSetupDlg::UpdateToolbar);
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) { FocusChanged(now); });
+    FFocusWatch = connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) { FocusChanged(now); });
     FCurrentField = FParts[0].Fields[haLeft];
     UpdateToolbar();
 }
+
+// The fields lose the focus while they go: nobody must watch that.
+TPageSetupDlg::~TPageSetupDlg() { disconnect(FFocusWatch); }
 
 QWidget *TPageSetupDlg::CreateMarginsPage() {
     auto *page = new QWidget(this);
@@ -255,35 +258,32 @@ QTextEdit *TPageSetupDlg::TextField(bool header, THFAlignment alignment) const {
     return FParts[header ? 0 : 1].Fields[alignment];
 }
 
-void TPageSetupDlg::ShowMargins(const double (&millimetres)[10]) {
-    const double factor = TSynEditPrintMargins::UnitFactor(FShownUnit);
-    for (int field = 0; field < 10; ++field)
-        FMargins[field]->setText(FormatLength(millimetres[field] / factor));
+void TPageSetupDlg::ShowMargin(int field, double millimetres) {
+    FShownMillimetres[field] = millimetres;
+    FShownText[field] = FormatLength(millimetres / TSynEditPrintMargins::UnitFactor(FShownUnit));
+    FMargins[field]->setText(FShownText[field]);
 }
 
-bool TPageSetupDlg::ReadMargins(double (&millimetres)[10], TMarginField &bad) const {
-    const double factor = TSynEditPrintMargins::UnitFactor(FShownUnit);
-    for (TMarginField field : kReadingOrder) {
-        const std::optional<double> value = ReadLength(FMargins[field]->text());
-        if (!value) {
-            bad = field;
-            return false;
-        }
-        millimetres[field] = *value * factor;
-    }
-    return true;
+std::optional<double> TPageSetupDlg::MarginOf(int field) const {
+    const QString text = FMargins[field]->text();
+    if (text == FShownText[field])
+        return FShownMillimetres[field];
+    const std::optional<double> value = ReadLength(text);
+    if (!value)
+        return std::nullopt;
+    return *value * TSynEditPrintMargins::UnitFactor(FShownUnit);
 }
 
 // The fields that read as numbers are converted; the others stay as typed
 // for the user to correct.
 void TPageSetupDlg::UnitsChanged(int index) {
-    const auto unit = static_cast<TUnitSystem>(index);
-    const double from = TSynEditPrintMargins::UnitFactor(FShownUnit);
-    const double to = TSynEditPrintMargins::UnitFactor(unit);
-    FShownUnit = unit;
-    for (QLineEdit *field : FMargins)
-        if (const std::optional<double> value = ReadLength(field->text()))
-            field->setText(FormatLength(*value * from / to));
+    std::optional<double> millimetres[10];
+    for (int field = 0; field < 10; ++field)
+        millimetres[field] = MarginOf(field);
+    FShownUnit = static_cast<TUnitSystem>(index);
+    for (int field = 0; field < 10; ++field)
+        if (millimetres[field])
+            ShowMargin(field, *millimetres[field]);
 }
 
 void TPageSetupDlg::LoadSettings(const TPrintSettings &settings) {
@@ -295,10 +295,8 @@ void TPageSetupDlg::LoadSettings(const TPrintSettings &settings) {
         FUnits->setCurrentIndex(settings.Margins.UnitSystem);
     }
     FShownUnit = settings.Margins.UnitSystem;
-    double millimetres[10];
     for (int field = 0; field < 10; ++field)
-        millimetres[field] = settings.Margins.Millimetres(static_cast<TMarginField>(field));
-    ShowMargins(millimetres);
+        ShowMargin(field, settings.Margins.Millimetres(static_cast<TMarginField>(field)));
     FMirrorMargins->setChecked(settings.Margins.MirrorMargins);
     FLineNumbers->setChecked(settings.LineNumbers);
     FLineNumbersInMargin->setChecked(settings.LineNumbersInMargin);
@@ -346,14 +344,17 @@ void TPageSetupDlg::LoadPart(TPartControls &part, const TSynEditPrintHeaderFoote
 }
 
 bool TPageSetupDlg::TakeSettings(TPrintSettings &settings) {
-    double millimetres[10];
-    TMarginField bad = mfLeft;
-    if (!ReadMargins(millimetres, bad)) {
-        FPages->setCurrentIndex(0);
-        FPrompt.MessageBox("Invalid number!", pkError, pbOK);
-        FMargins[bad]->setFocus();
-        FMargins[bad]->selectAll();
-        return false;
+    double millimetres[10] = {};
+    for (TMarginField field : kReadingOrder) {
+        const std::optional<double> value = MarginOf(field);
+        if (!value) {
+            FPages->setCurrentIndex(0);
+            FPrompt.MessageBox("Invalid number!", pkError, pbOK);
+            FMargins[field]->setFocus();
+            FMargins[field]->selectAll();
+            return false;
+        }
+        millimetres[field] = *value;
     }
     settings.Margins.UnitSystem = FShownUnit;
     for (int field = 0; field < 10; ++field)

@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <functional>
+#include <optional>
 
 #include "PrintSettings.h"
 
@@ -26,6 +27,7 @@ class TPageSetupDlg : public QDialog {
 public:
     // prompt tells the user about a margin that is not a number.
     explicit TPageSetupDlg(TPrompt &prompt, QWidget *parent = nullptr);
+    ~TPageSetupDlg() override;
 
     void LoadSettings(const TPrintSettings &settings);
     // Takes the dialog's values into settings. When a margin field does not
@@ -70,9 +72,10 @@ private:
     QWidget *CreateHeaderFooterPage();
     QWidget *CreatePart(TPartControls &part, bool header);
     void CreateToolbar();
-    // The lengths as shown, read in the unit shown; false (and the field) for the first that is not a number.
-    bool ReadMargins(double (&millimetres)[10], TMarginField &bad) const;
-    void ShowMargins(const double (&millimetres)[10]);
+    // Shows a length in the unit shown.
+    void ShowMargin(int field, double millimetres);
+    // A field's length in millimetres; nothing when it is not a number.
+    std::optional<double> MarginOf(int field) const;
     void UnitsChanged(int index);
     void LoadPart(TPartControls &part, const TSynEditPrintHeaderFooter &source);
     void TakePart(const TPartControls &part, TSynEditPrintHeaderFooter &target) const;
@@ -86,6 +89,11 @@ private:
     QLineEdit *FMargins[10] = {};  // by TMarginField
     QComboBox *FUnits = nullptr;
     TUnitSystem FShownUnit = usMM;
+    // What each field was given and the exact length behind it: a field the
+    // user left alone keeps its length to the last bit, though the text
+    // shows ten digits.
+    QString FShownText[10];
+    double FShownMillimetres[10] = {};
     QCheckBox *FMirrorMargins = nullptr;
     QCheckBox *FLineNumbers = nullptr;
     QCheckBox *FLineNumbersInMargin = nullptr;
@@ -95,4 +103,5 @@ private:
     TPartControls FParts[2];  // header, footer
     QToolBar *FToolbar = nullptr;
     QTextEdit *FCurrentField = nullptr;
+    QMetaObject::Connection FFocusWatch;
 };
