@@ -3,13 +3,16 @@
 #include <QDate>
 #include <QLocale>
 #include <QPdfWriter>
+#include <QProcess>
 #include <gtest/gtest.h>
 #include <sstream>
 
 #include "../../TempDir.h"
+#include "BetterRegistry.h"
 #include "HighlightedPrintSource.h"
 #include "PagePainter.h"
 #include "PdfReader.h"
+#include "WorkspaceState.h"
 
 namespace {
 
@@ -137,6 +140,54 @@ TEST_F(PdfPrintTest, MirroredMarginsAndPositionsSwapSidesOnEvenPages) {
     EXPECT_NEAR(even->Left, 10 * kPointsPerMM, 1.5) << "the right margin, now on the left";
     EXPECT_NEAR(oddHeader->Left, 42 * kPointsPerMM, 1.5) << "the band's left edge and the text indent";
     EXPECT_NEAR(evenHeader->Right, (210 - 40 - 2) * kPointsPerMM, 1.5) << "the left item moved to the right";
+}
+
+// The program itself, with no display: it must print all the same.
+struct TRun {
+    int Status;
+    std::string Errors;
+};
+TRun PrintPdfCommand(const std::string &configHome, const QStringList &arguments) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        environment.remove(QString::fromLatin1(name));
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), QString::fromStdString(configHome));
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(KREL_EDIT_PATH), QStringList{QStringLiteral("--print-pdf")} + arguments);
+    process.waitForFinished(60000);
+    return {process.exitCode(), process.readAllStandardError().toStdString()};
+}
+
+TEST_F(PdfPrintTest, KrelEditPrintsAFileWithTheUsersLayoutWithoutADisplay) {
+    TPrintSettings layout;
+    layout.Header.Items = {{"$TITLE$", {}, 1, haLeft}};
+    layout.Footer.Items = {{"Page $PAGENUM$ of $PAGECOUNT$", {}, 1, haCenter}};
+    WriteFileAtomic(Dir / "mine.plf", layout.Serialise());
+    {
+        TRegistryStore store(Dir / "config/Olvendar/KRELEdit");
+        TBetterRegistry registry(store);
+        registry.OpenKey(TWorkspaceState::kSettingsKey, true);
+        registry.WriteString("pagelayoutfile", Dir / "mine.plf");
+    }
+    const std::string script = Dir / "convoy.krel";
+    WriteFileAtomic(script, "// convoy\r\nhint \"go\"\r\n");
+
+    const TRun run = PrintPdfCommand(Dir / "config", {QString::fromStdString(Pdf), QString::fromStdString(script)});
+    ASSERT_EQ(run.Status, 0) << run.Errors;
+    ASSERT_EQ(Pages().size(), 1u);
+    const std::vector<std::string> printed = Lines(0);
+    EXPECT_EQ(printed.front(), script) << "the title is the file's full path";
+    EXPECT_EQ(printed[1], "1 // convoy");
+    EXPECT_EQ(printed.back(), "Page 1 of 1");
+
+    const std::string before = ReadTestFile(Pdf);
+    const TRun missing = PrintPdfCommand(Dir / "config", {QString::fromStdString(Pdf), QString::fromStdString(Dir / "gone.krel")});
+    EXPECT_EQ(missing.Status, 2);
+    EXPECT_NE(missing.Errors.find("cannot read " + Dir / "gone.krel" + ": No such file or directory"), std::string::npos)
+        << missing.Errors;
+    EXPECT_EQ(ReadTestFile(Pdf), before) << "the old PDF stays";
+    EXPECT_EQ(PrintPdfCommand(Dir / "config", {QString::fromStdString(Pdf)}).Status, 2) << "a file is missing";
 }
 
 }  // namespace
