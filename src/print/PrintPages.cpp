@@ -6,6 +6,13 @@
 #include "PrintMeasure.h"
 #include "PrintSource.h"
 
+namespace {
+
+// A page holds no more rows than this, however small the font.
+constexpr int kMostRowsPerPage = 100000;
+
+}  // namespace
+
 TPrintPages::TPrintPages(const TPrintSettings &settings, TPrintSource &source, TPrintMeasure &measure,
                          const TPaper &paper)
     : FSettings(settings), FSource(source), FPaper(paper),
@@ -25,11 +32,14 @@ TPrintPages::TPrintPages(const TPrintSettings &settings, TPrintSource &source, T
     }
     const TPageFrame first = Frame(0);
     FTextWidth = first.Text.Width;
-    FRowsPerPage = std::max(1, static_cast<int>(std::floor(first.Text.Height / FRowHeight + 1e-9)));
+    const double rows = std::floor(first.Text.Height / FRowHeight + 1e-9);
+    FRowsPerPage = rows >= kMostRowsPerPage ? kMostRowsPerPage : rows >= 1 ? static_cast<int>(rows) : 1;
 }
 
+// Lengths from layout files or typed by the user may be anything finite; kept
+// within ten metres, every position on the page stays a finite number.
 double TPrintPages::Millimetres(TMarginField field) const {
-    return FSettings.Margins.Millimetres(field) * FPaper.DotsPerMM;
+    return std::clamp(FSettings.Margins.Millimetres(field), -10000.0, 10000.0) * FPaper.DotsPerMM;
 }
 
 TPageFrame TPrintPages::Frame(int page) const {
