@@ -39,6 +39,7 @@ std::string ScriptFile(std::size_t lines) {
 
 void BM_PreviewShowsTheFirstPageOfA10000LineScript(benchmark::State &state) {
     TSilentPrompt prompt;
+    fs::create_directories(kWork / "program");
     for (const char *file : {"comref.xml", "objref.xml"})
         fs::copy_file(fs::path(KREL_DATA_DIR) / file, kWork / "program" / file, fs::copy_options::overwrite_existing);
     const std::string script = ScriptFile(10000);
