@@ -16,8 +16,9 @@ namespace {
 
 constexpr int kZoomChoices[] = {200, 100, 75, 50, 25};
 
-// The page's outline on the dark background of the preview.
+// The page's outline on the dark background of the preview, and the room around it.
 constexpr int kPageBorder = 1;
+constexpr int kPageSpace = 16;
 
 }  // namespace
 
@@ -31,12 +32,17 @@ TPrintPreview::TPrintPreview(QWidget *parent) : QDialog(parent) {
     CreateToolbar();
     FScroll = new QScrollArea(this);
     FScroll->setBackgroundRole(QPalette::Dark);
-    FScroll->setAlignment(Qt::AlignCenter);
-    FPage = new QLabel(FScroll);
+    FScroll->setWidgetResizable(true);
+    // The page in the middle of a dark surround, with room around it.
+    auto *surround = new QWidget(FScroll);
+    auto *centre = new QVBoxLayout(surround);
+    centre->setContentsMargins(kPageSpace, kPageSpace, kPageSpace, kPageSpace);
+    FPage = new QLabel(surround);
     FPage->setObjectName(QStringLiteral("PreviewPage"));
     FPage->setFrameStyle(QFrame::Box | QFrame::Plain);
     FPage->setLineWidth(kPageBorder);
-    FScroll->setWidget(FPage);
+    centre->addWidget(FPage, 0, Qt::AlignCenter);
+    FScroll->setWidget(surround);
     column->addWidget(FScroll, 1);
     resize(800, 600);
 }
@@ -49,6 +55,7 @@ void TPrintPreview::CreateToolbar() {
     layout()->addWidget(toolbar);
     const auto textButton = [this, toolbar](const char *name, const QString &caption, auto handler) {
         auto *action = new QAction(caption, this);
+        action->setIconText(caption);  // a tool button would drop the " ..."
         action->setObjectName(QString::fromLatin1(name));
         connect(action, &QAction::triggered, this, handler);
         auto *button = new QToolButton(toolbar);
@@ -66,6 +73,7 @@ void TPrintPreview::CreateToolbar() {
     FZoomButton = new QToolButton(toolbar);
     FZoomButton->setObjectName(QStringLiteral("ZoomButton"));
     FZoomButton->setToolTip(QStringLiteral("Zoom preview ..."));
+    FZoomButton->setText(QStringLiteral("%1%").arg(FScale));
     FZoomButton->setPopupMode(QToolButton::InstantPopup);
     auto *zoomMenu = new QMenu(FZoomButton);
     zoomMenu->addAction(QStringLiteral("Zoom"))->setEnabled(false);
@@ -148,6 +156,7 @@ bool TPrintPreview::RecomputePages() {
 
 void TPrintPreview::SetScale(int percent) {
     FScale = percent;
+    FZoomButton->setText(QStringLiteral("%1%").arg(percent));
     ShowPage(FCurrentPage);
 }
 
