@@ -21,6 +21,7 @@ class TDocumentPopup;
 class TEditorArea;
 class TErrorPanel;
 class TKeyHook;
+class TPrintCommands;
 class TQtRecentMenu;
 class TSidePanes;
 class TTabStrip;
@@ -53,6 +54,8 @@ public:
     QListWidget *ErrorList() const;
     QWidget *DebugPanel() const;
     TSidePanes *Panes() const { return FPanes; }
+    TPrintCommands &Printing() const { return *FPrinting; }
+    const TPrintSettings &PrintSettings() const { return FPrintSettings; }
     QString StatusText(int panel) const;
 
     void UpdateStatusBar();
@@ -73,6 +76,8 @@ public:
     // The commands, one per action of the table.
     QAction *NewFileAction = nullptr, *OpenFileAction = nullptr, *SaveAction = nullptr, *SaveAsAction = nullptr,
             *SaveAllAction = nullptr, *CloseFileAction = nullptr, *ExitAction = nullptr;
+    QAction *PrintAction = nullptr, *PrintPreviewAction = nullptr, *showPrinterSetupAction = nullptr,
+            *showPageLayoutAction = nullptr;
     QAction *UndoAction = nullptr, *RedoAction = nullptr, *CutAction = nullptr, *CopyAction = nullptr,
             *PasteAction = nullptr, *BlockSelectAction = nullptr;
     QAction *CompileFileAction = nullptr, *CheckSyntaxAction = nullptr, *CompileAllAction = nullptr,
@@ -88,6 +93,10 @@ public:
     void SaveAllActionExecute();
     void CloseFileActionExecute();
     void ExitActionExecute();
+    void PrintActionExecute();
+    void PrintPreviewActionExecute();
+    void showPrinterSetupActionExecute();
+    void showPageLayoutActionExecute();
     void UndoActionExecute();
     void RedoActionExecute();
     void CutActionExecute();
@@ -108,6 +117,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     void CreateActions();
@@ -145,5 +155,7 @@ private:
     TErrorPanel *FErrorPanel = nullptr;
     TDocumentPopup *FDocumentPopup = nullptr;
     TKeyHook *FKeyHook = nullptr;
+    TPrintCommands *FPrinting = nullptr;
+    bool FShownBefore = false;
     QLabel *FStatus[3] = {};
 };
