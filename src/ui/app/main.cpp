@@ -1,4 +1,5 @@
-// krel-edit: the editor. Files named on the command line are opened.
+// krel-edit: the editor. Files named on the command line are opened, in the
+// running KREL-Edit when there is one.
 
 #include <QApplication>
 #include <QAction>
@@ -6,9 +7,13 @@
 #include <QTimer>
 #include <clocale>
 #include <cstdio>
+#include <optional>
 
-#include "RegistryStore.h"
+#include "Logo.h"
+#include "MainInstance.h"
 #include "MainWindow.h"
+#include "RegistryStore.h"
+#include "SplashForm.h"
 
 int main(int argc, char **argv) {
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
@@ -19,13 +24,37 @@ int main(int argc, char **argv) {
     QApplication application(argc, argv);
     std::setlocale(LC_TIME, "");
     QApplication::setApplicationName(QStringLiteral("KREL-Edit"));
+    std::vector<std::string> parameters;
+    for (const QString &argument : application.arguments().mid(1))
+        parameters.push_back(argument.toStdString());
+
+    TMainInstance instance;
+    const bool first = instance.CheckSingleInstance(parameters, QDir::currentPath().toStdString());
+    if (!instance.Failure().isEmpty())
+        std::fprintf(stderr, "krel-edit: %s\n", qPrintable(instance.Failure()));
+    if (!first)
+        return instance.Failure().isEmpty() ? 0 : 1;
+
+    const QString programFolder = QCoreApplication::applicationDirPath();
+    std::optional<TSplashForm> splash(std::in_place, LoadLogo(programFolder, TSplashForm::kSize));
+    splash->ShowNow();
+    splash->ShowProgress(10);
     TForm1Setup setup;
     setup.SettingsFolder = TRegistryStore::DefaultFolder();
-    setup.ProgramFolder = QCoreApplication::applicationDirPath().toStdString();
-    for (const QString &argument : application.arguments().mid(1))
-        setup.Files.push_back(QDir::current().absoluteFilePath(argument).toStdString());
+    setup.ProgramFolder = programFolder.toStdString();
+    for (const std::string &parameter : parameters)
+        setup.Files.push_back(QDir::current().absoluteFilePath(QString::fromStdString(parameter)).toStdString());
+    setup.Progress = [&splash](int percent) { splash->ShowProgress(percent); };
+    setup.Logo = splash->ColourLogo();
     TForm1 window(setup);
+    splash->ShowProgress(100);
+    instance.Attach(&window, [&window](const std::vector<std::string> &files) {
+        for (const std::string &file : files)
+            window.Workspace().OpenDocumentFile(file, true);
+    });
+    splash.reset();
     window.showMaximized();
+    QTimer::singleShot(0, &window, &TForm1::FirstShowing);
     // scripts/screenshot: picture the window once it is painted, then end.
     if (const QString picture = qEnvironmentVariable("KREL_SCREENSHOT"); !picture.isEmpty()) {
         QTimer::singleShot(1500, &window, [&window, picture] {

@@ -13,7 +13,6 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QSignalBlocker>
 #include <QSplitter>
 #include <QStatusBar>
@@ -33,6 +32,11 @@
 #include "ScintillaEditor.h"
 #include "TabStrip.h"
 #include "NewFileDialog.h"
+#include "AboutBox.h"
+#include "FileAssociations.h"
+#include "FileType.h"
+#include "FirstShowing.h"
+#include "XdgAssociations.h"
 
 namespace {
 
@@ -83,23 +87,34 @@ TForm1::TForm1(const TForm1Setup &setup)
 
     // Start-up: settings and the files of the last run, then the command
     // line, then the references that colour the command words.
+    const auto progress = [&setup](int percent) {
+        if (setup.Progress)
+            setup.Progress(percent);
+    };
+    progress(15);
     FState->StartUp();
     for (const std::string &problem : FStore->Problems())  // known once the settings were read
         FPrompt->MessageBox(problem, pkWarning, pbOK);
+    progress(20);
     for (const std::string &file : setup.Files)
         FWorkspace->OpenDocumentFile(file, true);
-    LoadReferences();
-    // Documents opened before the command words were known are styled again.
-    for (int i = 0; i < FWorkspace->Count(); ++i)
-        static_cast<TScintillaEditor &>(*FWorkspace->Document(i).Editor).recolor();
     if (FWorkspace->Count() == 0)
         FWorkspace->NewDocument(tpKREL);
+    progress(25);
     FExplorerModel->setRootPath(Utf8(FState->ExplorerPath));
     FExplorer->setRootIndex(FExplorerModel->index(Utf8(FState->ExplorerPath)));
     FWorkingRow->setSizes({0, 1, 0});
     FVerticalSplit->setSizes({height(), 87});  // the error panel's design height, once shown
-    qApp->installEventFilter(this);
     UpdateActionStates();
+    progress(30);
+    LoadReferences(progress);
+    // Documents opened before the command words were known are styled again.
+    for (int i = 0; i < FWorkspace->Count(); ++i)
+        static_cast<TScintillaEditor &>(*FWorkspace->Document(i).Editor).recolor();
+    if (!setup.Logo.isNull())
+        FBackground->setPixmap(QPixmap::fromImage(setup.Logo));
+    progress(50);
+    qApp->installEventFilter(this);
     UpdateCaption();
     UpdateStatusBar();
 }
@@ -251,12 +266,11 @@ void TForm1::CreateMenus() {
     connect(online->addAction(QStringLiteral("KREL-Edit Forum")), &QAction::triggered, this,
             [] { QDesktopServices::openUrl(QUrl(QString::fromLatin1(ProductForumPage.data()))); });
     help->addSeparator();
-    connect(help->addAction(QStringLiteral("About...")), &QAction::triggered, this, [this] {
-        QMessageBox::about(this, QStringLiteral("About KREL-Edit"),
-                           QStringLiteral("<b>KREL-Edit %1</b><p>An editor for Operation Flashpoint scripts, "
-                                          "missions and configs, with the KREL compiler.</p><p>%2</p>")
-                               .arg(QString::fromLatin1(ProductVersion.data()),
-                                    QString::fromLatin1(ProductHomePage.data())));
+    QAction *about = help->addAction(QStringLiteral("About..."));
+    about->setObjectName(QStringLiteral("AboutAction"));
+    connect(about, &QAction::triggered, this, [this] {
+        TAboutBox box(this, QString::fromStdString(FProgramFolder));
+        box.exec();
     });
 
     // The document popup of the tab strip and the editors.
@@ -392,12 +406,13 @@ void TForm1::CreateLayout() {
     FEditors = new QWidget(FWorkingRow);
     auto *stack = new QGridLayout(FEditors);
     stack->setContentsMargins(0, 0, 0, 0);
-    auto *background = new QLabel(FEditors);
-    background->setAutoFillBackground(true);
-    QPalette shadow = background->palette();
+    FBackground = new QLabel(FEditors);
+    FBackground->setAutoFillBackground(true);
+    FBackground->setAlignment(Qt::AlignCenter);
+    QPalette shadow = FBackground->palette();
     shadow.setColor(QPalette::Window, palette().color(QPalette::Dark));
-    background->setPalette(shadow);
-    stack->addWidget(background, 0, 0);
+    FBackground->setPalette(shadow);
+    stack->addWidget(FBackground, 0, 0);
 
     FRightPane = new QTabWidget(FWorkingRow);
     FRightPane->setObjectName(QStringLiteral("RightPane"));
@@ -450,7 +465,7 @@ void TForm1::CreateLayout() {
     }
 }
 
-void TForm1::LoadReferences() {
+void TForm1::LoadReferences(const std::function<void(int)> &progress) {
     const std::string folder = FProgramFolder + "/";
     if (FileExists(folder + "comref.xml")) {
         FComref.ReadFile(folder + "comref.xml");
@@ -462,6 +477,7 @@ void TForm1::LoadReferences() {
         FPrompt->MessageBox("The File '" + folder + "comref.xml' was not found.\r\nCommand Reference will be unusable.",
                             pkWarning, pbOK);
     }
+    progress(40);
     if (FileExists(folder + "objref.xml")) {
         FObjref.ReadFile(folder + "objref.xml");
         FObjref.LoadObjects(*FPrompt);
@@ -469,6 +485,25 @@ void TForm1::LoadReferences() {
         FPrompt->MessageBox("The File '" + folder + "objref.xml' was not found.\r\nObject Reference will be unusable.",
                             pkWarning, pbOK);
     }
+}
+
+void TForm1::FirstShowing() {
+    if (std::exchange(FShown, true))
+        return;
+    if (AskFileAssociationOnce(*FStore, *FPrompt)) {
+        TXdgAssociations desktop = TXdgAssociations::ForUser(FProgramFolder + "/icons");
+        TFileType fileType(*FStore, &desktop);
+        TAssociationList list;
+        list.Ticked.fill(true);
+        list.AssociationsChanged = true;
+        const TFileResult applied =
+            ApplyAssociations(fileType, list, QCoreApplication::applicationFilePath().toStdString());
+        if (!applied)
+            FPrompt->MessageBox("The file associations could not be registered: " + applied.Error, pkError, pbOK);
+    }
+    if (TMemoInfo *document = FWorkspace->Current())
+        document->Editor->SetFocus();
+    LoadPageLayout(*FStore, FState->PageLayoutFile, FPrintSettings);
 }
 
 QString TForm1::StatusText(int panel) const { return FStatus[panel]->text(); }

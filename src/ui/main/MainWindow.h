@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QImage>
 #include <QMainWindow>
+#include <functional>
 #include <memory>
 
 #include "CommandReference.h"
@@ -31,6 +33,8 @@ struct TForm1Setup {
     std::string ProgramFolder;   // holds comref.xml and objref.xml
     TPrompt *Prompt = nullptr;   // nullptr: message boxes and file dialogs
     std::vector<std::string> Files;  // named on the command line
+    std::function<void(int percent)> Progress;  // told how far the creation got; may be empty
+    QImage Logo;  // the editing area's background picture; may be null
 };
 
 // The main window: toolbars, the tab strip over the documents' editors, the
@@ -53,6 +57,10 @@ public:
     void UpdateStatusBar();
     void UpdateCaption();
     void UpdateActionStates();
+    // Once, after the window was first shown: the file association question,
+    // the editor's focus and the page layout file.
+    void FirstShowing();
+    const TPrintSettings &PrintSettings() const { return FPrintSettings; }
 
     // TWorkspaceView
     void TabAdded(const std::string &caption) override;
@@ -73,7 +81,7 @@ private:
     void CreateActions();
     void CreateMenus();
     void CreateLayout();
-    void LoadReferences();
+    void LoadReferences(const std::function<void(int)> &progress);
     QAction *AddAction(const char *name, const QString &caption, const QKeySequence &shortcut, const QString &hint);
     void ShowDocumentPopup(const QPoint &globalPosition, bool onTabStrip);
     void ToggleLeftPage(int page);
@@ -114,4 +122,6 @@ private:
     QMenu *FDocumentPopup = nullptr;
     QLabel *FPopupTitle = nullptr;
     std::vector<QAction *> FPopupEditorOnly;
+    QLabel *FBackground = nullptr;
+    bool FShown = false;
 };
