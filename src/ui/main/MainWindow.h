@@ -33,8 +33,8 @@ struct TForm1Setup {
     std::string ProgramFolder;   // holds comref.xml and objref.xml
     TPrompt *Prompt = nullptr;   // nullptr: message boxes and file dialogs
     std::vector<std::string> Files;  // named on the command line
-    std::function<void(int percent)> Progress;  // told how far the creation got; may be empty
-    QImage Logo;  // the editing area's background picture; may be null
+    std::function<void(int percent)> Progress{};  // told how far the creation got; may be empty
+    QImage Logo{};  // the editing area's background picture; may be null
 };
 
 // The main window: toolbars, the tab strip over the documents' editors, the
