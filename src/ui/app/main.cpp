@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QDir>
 #include <QTimer>
+#include <chrono>
 #include <clocale>
 #include <cstdio>
 #include <optional>
@@ -35,9 +36,18 @@ int main(int argc, char **argv) {
     if (!first)
         return instance.Failure().isEmpty() ? 0 : 1;
 
+    // scripts/bench-start: when the splash and the main window are on screen.
+    const auto shown = [trace = qEnvironmentVariableIsSet("KREL_STARTUP_TRACE")](const char *what) {
+        if (trace)
+            std::fprintf(stderr, "krel-edit: %s shown at %lld\n", what,
+                         static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(
+                                                    std::chrono::steady_clock::now().time_since_epoch())
+                                                    .count()));
+    };
     const QString programFolder = QCoreApplication::applicationDirPath();
     std::optional<TSplashForm> splash(std::in_place, LoadLogo(programFolder, TSplashForm::kSize));
     splash->ShowNow();
+    shown("splash");
     splash->ShowProgress(10);
     TForm1Setup setup;
     setup.SettingsFolder = TRegistryStore::DefaultFolder();
@@ -54,7 +64,10 @@ int main(int argc, char **argv) {
     });
     splash.reset();
     window.showMaximized();
-    QTimer::singleShot(0, &window, &TForm1::FirstShowing);
+    QTimer::singleShot(0, &window, [&window, &shown] {
+        shown("window");
+        window.FirstShowing();
+    });
     // scripts/screenshot: picture the window once it is painted, then end.
     if (const QString picture = qEnvironmentVariable("KREL_SCREENSHOT"); !picture.isEmpty()) {
         QTimer::singleShot(1500, &window, [&window, picture] {
