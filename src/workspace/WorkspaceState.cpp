@@ -1,5 +1,7 @@
 #include "WorkspaceState.h"
 
+#include <cstdlib>
+
 #include "EditorOptions.h"
 #include "HighlighterColours.h"
 #include "LineList.h"
@@ -25,6 +27,9 @@ TWorkspaceState::TWorkspaceState(TRegistryStore &store, TWorkspace &workspace, T
     : FStore(store), FWorkspace(workspace), FOptions(options), FShared(sharedHighlighter), FRecent(recentFiles),
       FPrint(printSettings), FProgramFolder(std::move(programFolder)) {
     PageLayoutFile = FProgramFolder + "/Default.plf";
+    // Until the user picks a folder the explorer shows the home folder, not the whole file system.
+    if (const char *home = std::getenv("HOME"); home && *home)
+        ExplorerPath = home;
 }
 
 void TWorkspaceState::StartUp() {
@@ -99,7 +104,7 @@ void TWorkspaceState::RestoreOpenFiles(bool reopen) {
     }
     if (static_cast<int>(history.size()) != FWorkspace.Count())
         return;
-    FWorkspace.SetTabHistory(history);
+    FWorkspace.History().SetEntries(history);
     FWorkspace.ActivateDocument(history.front());
 }
 
@@ -132,7 +137,7 @@ TFileResult TWorkspaceState::SaveOpenFiles() {
     for (int i = 0; i < FWorkspace.Count(); ++i)
         if (FileExists(FWorkspace.Document(i).FileName))
             registry.WriteString("file_history" + std::to_string(n++), FWorkspace.Document(i).FileName);
-    registry.WriteString("tab_history", HistoryLines(FWorkspace.TabHistory()).Text());
+    registry.WriteString("tab_history", HistoryLines(FWorkspace.History().Entries()).Text());
     return registry.CloseKey();
 }
 

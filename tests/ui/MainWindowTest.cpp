@@ -2,9 +2,11 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QTabWidget>
 #include <QListWidget>
 #include <QMenu>
+#include <QSignalSpy>
 #include <QTest>
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -92,6 +94,27 @@ TEST_F(MainWindowTest, CompilingListsErrorsJumpsAndPaintsTheLine) {
     EXPECT_NE(plainLine, QColor(255, 193, 193));
 }
 
+TEST_F(MainWindowTest, EveryDiagnosticLineIsPaintedWhereverTheViewStands) {
+    std::string text;
+    for (int i = 0; i < 300; ++i)
+        text += "hint \"unclosed\n";
+    auto window = Start({File("many.krel", text)});
+    window->Action("CompileFileAction")->trigger();
+    ASSERT_EQ(window->ErrorList()->count(), 300);
+    TScintillaEditor &editor = EditorOf(*window, 0);
+    QApplication::processEvents();
+    const int shownBefore = static_cast<int>(editor.SendScintilla(QsciScintilla::SCI_LINESONSCREEN));
+    window->DebugPanel()->hide();  // the editor grows; nothing scrolls
+    QApplication::processEvents();
+    const int shownAfter = static_cast<int>(editor.SendScintilla(QsciScintilla::SCI_LINESONSCREEN));
+    ASSERT_GT(shownAfter, shownBefore);
+    const QImage shot = editor.viewport()->grab().toImage();
+    const int lineHeight = editor.textHeight(0);
+    EXPECT_EQ(shot.pixelColor(shot.width() - 5, (shownAfter - 1) * lineHeight + lineHeight / 2),
+              QColor(255, 193, 193))
+        << "a line that came into view without scrolling";
+}
+
 TEST_F(MainWindowTest, CompilingWritesTheScriptBesideAndOpensItBehind) {
     const std::string source = File("a.b.krel", "while (_i < 3) {\n  _i = _i + 1\n}\n");
     auto window = Start({source});
@@ -138,16 +161,39 @@ TEST_F(MainWindowTest, SavingAndTheSaveQuestionAtClose) {
     EXPECT_EQ(window->Workspace().Count(), 0);
 }
 
-TEST_F(MainWindowTest, ComingBackToTheApplicationOffersChangedFiles) {
+TEST_F(MainWindowTest, ComingBackToTheApplicationOffersChangedFilesOncePerReturn) {
     const std::string path = File("c.sqs", "old\n");
     auto window = Start({path});
     WriteTestFile(path, "new\n");
     std::filesystem::last_write_time(path, std::filesystem::last_write_time(path) + std::chrono::seconds(10));
-    Prompt.Answers = {prYes};
+    const auto leaveAndReturn = [] {
+        QApplicationStateChangeEvent inactive(Qt::ApplicationInactive);
+        QApplication::sendEvent(qApp, &inactive);
+        QApplicationStateChangeEvent active(Qt::ApplicationActive);
+        QApplication::sendEvent(qApp, &active);
+        QApplication::processEvents();
+    };
+    QTest::qWait(1100);  // the window's own showing is no longer in the way
+    Prompt.Answers = {prNo};
+    leaveAndReturn();
+    ASSERT_EQ(Prompt.Messages.size(), 1u);
+    EXPECT_TRUE(Prompt.Messages.back().Text.ends_with("Do you want to reaload it? (Possible loose of all changes!)"));
     QApplicationStateChangeEvent active(Qt::ApplicationActive);
     QApplication::sendEvent(qApp, &active);
-    ASSERT_FALSE(Prompt.Messages.empty());
-    EXPECT_TRUE(Prompt.Messages.back().Text.ends_with("Do you want to reaload it? (Possible loose of all changes!)"));
+    QApplication::processEvents();
+    EXPECT_EQ(Prompt.Messages.size(), 1u) << "becoming active again without having left asks nothing";
+
+    // One of the program's own windows comes and goes: the focus wanders, no question.
+    QDialog dialog(window.get());
+    dialog.show();
+    dialog.hide();
+    leaveAndReturn();
+    EXPECT_EQ(Prompt.Messages.size(), 1u);
+
+    QTest::qWait(1100);
+    Prompt.Answers = {prYes};
+    leaveAndReturn();
+    EXPECT_EQ(Prompt.Messages.size(), 2u) << "an unchanged No is asked again at the next return";
     EXPECT_EQ(EditorOf(*window, window->Workspace().FindDocument(path)).Lines()[0], "new");
 }
 
@@ -199,6 +245,52 @@ TEST_F(MainWindowTest, PaneTogglesOpenAndCloseTheirPages) {
     EXPECT_EQ(left->currentIndex(), 0) << "another page of an open pane is shown, not closed";
     window->Action("showLBAction")->trigger();
     EXPECT_EQ(left->width(), 0);
+}
+
+TEST_F(MainWindowTest, EveryShortcutReachesItsCommandWhileTheEditorHasTheFocus) {
+    auto window = Start();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    TScintillaEditor &editor = EditorOf(*window, 0);
+    editor.setFocus();
+    const std::string text = editor.Lines().Text();
+    int checked = 0;
+    for (QAction *action : window->actions()) {
+        if (action->shortcut().isEmpty() || !action->isEnabled())
+            continue;
+        // Only whether the key arrives matters here, not what the command does.
+        QObject::disconnect(action, &QAction::triggered, nullptr, nullptr);
+        QSignalSpy triggered(action, &QAction::triggered);
+        editor.setFocus();
+        QTest::keySequence(&editor, action->shortcut());
+        EXPECT_EQ(triggered.count(), 1) << action->objectName().toStdString() << " "
+                                        << action->shortcut().toString().toStdString();
+        ++checked;
+    }
+    EXPECT_GE(checked, 35);
+    EXPECT_EQ(editor.Lines().Text(), text) << "no key changed the text";
+    EXPECT_FALSE(window->Workspace().Document(0).Modified);
+}
+
+TEST_F(MainWindowTest, HelpOnAFocusedEditorShowsTheCommandReferenceAndNeverHidesIt) {
+    auto window = Start();
+    auto *right = window->findChild<QTabWidget *>(QStringLiteral("RightPane"));
+    for (int press = 0; press < 2; ++press) {
+        EditorOf(*window, 0).setFocus();
+        window->Action("HelpAction")->trigger();
+        EXPECT_GT(right->width(), 0) << "press " << press;
+        EXPECT_EQ(right->currentIndex(), 0);
+    }
+}
+
+TEST_F(MainWindowTest, TheStatusBarFollowsTheInsertKeyAtOnce) {
+    auto window = Start();
+    TScintillaEditor &editor = EditorOf(*window, 0);
+    editor.setFocus();
+    QTest::keyClick(&editor, Qt::Key_Insert);
+    EXPECT_EQ(window->StatusText(2), "OVR");
+    QTest::keyClick(&editor, Qt::Key_Insert);
+    EXPECT_EQ(window->StatusText(2), "INS");
 }
 
 TEST_F(MainWindowTest, ThePopupOnTheTabStripOffersNoClipboardOrBookmarks) {

@@ -49,6 +49,7 @@ TEST_F(WorkspaceStateTest, TheFirstStartWritesTheDefaults) {
     EXPECT_EQ(Value(run.Store, TWorkspaceState::kHistoryKey, "tab_history"), "");
     EXPECT_EQ(Value(run.Store, key + std::string("\\Comment"), "Style"), "<missing>");
     EXPECT_EQ(run.Workspace.Count(), 0);
+    EXPECT_EQ(run.State.ExplorerPath, std::getenv("HOME")) << "the explorer starts in the home folder";
 }
 
 TEST_F(WorkspaceStateTest, OpenFilesComeBackAndAnUntitledOneSpoilsTheStoredHistory) {
@@ -87,7 +88,7 @@ TEST_F(WorkspaceStateTest, AMatchingHistoryChoosesTheCurrentDocument) {
     TRun run(Settings);
     run.State.StartUp();
     EXPECT_EQ(run.Workspace.CurrentDocument(), 0);
-    EXPECT_EQ(run.Workspace.TabHistory(), (std::vector<int>{0, 1}));
+    EXPECT_EQ(run.Workspace.History().Entries(), (std::vector<int>{0, 1}));
 }
 
 TEST_F(WorkspaceStateTest, MissingFilesAndTheReopenSwitch) {

@@ -55,7 +55,6 @@ int main(int argc, char **argv) {
     for (const std::string &parameter : parameters)
         setup.Files.push_back(QDir::current().absoluteFilePath(QString::fromStdString(parameter)).toStdString());
     setup.Progress = [&splash](int percent) { splash->ShowProgress(percent); };
-    setup.Logo = splash->ColourLogo();
     TForm1 window(setup);
     splash->ShowProgress(100);
     instance.Attach(&window, [&window](const std::vector<std::string> &files) {

@@ -1,11 +1,12 @@
 #include "ScintillaEditor.h"
 
+#include <Qsci/qscicommand.h>
+#include <Qsci/qscicommandset.h>
 #include <QKeyEvent>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <QScrollBar>
 
 #include "QtText.h"
 #include "SynLexer.h"
@@ -40,7 +41,6 @@ TScintillaEditor::TScintillaEditor(QWidget *parent) : QsciScintilla(parent) {
         if (!FLoading && OnStatusChanged)
             OnStatusChanged();
     });
-    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { RefreshLineColours(); });
 }
 
 TScintillaEditor::~TScintillaEditor() { setLexer(nullptr); }
@@ -280,19 +280,31 @@ int TScintillaEditor::MarkerForColour(TColor colour) {
     return marker;
 }
 
-// The lines on screen get the background their document asks for.
+// Every line with a background of its own gets a marker of that colour,
+// wherever the view stands.
 void TScintillaEditor::RefreshLineColours() {
     for (const auto &[line, handle] : FColouredLines)
         markerDeleteHandle(handle);
     FColouredLines.clear();
-    if (!OnSpecialLineColor)
+    if (!OnLineColours)
         return;
-    const int first = static_cast<int>(Send(SCI_GETFIRSTVISIBLELINE));
-    const int last = std::min(lines(), first + static_cast<int>(Send(SCI_LINESONSCREEN)) + 1);
-    for (int line = first; line < last; ++line)
-        if (const std::optional<TColor> colour = OnSpecialLineColor(line + 1))
-            if (const int marker = MarkerForColour(*colour); marker >= 0)
-                FColouredLines.emplace_back(line, markerAdd(line, marker));
+    for (const auto &[line, colour] : OnLineColours())
+        if (const int marker = MarkerForColour(colour); marker >= 0 && line >= 1 && line <= lines())
+            FColouredLines.emplace_back(line - 1, markerAdd(line - 1, marker));
+}
+
+void TScintillaEditor::ReleaseKeys(const QList<QKeySequence> &keys) {
+    for (const QKeySequence &sequence : keys) {
+        if (sequence.isEmpty())
+            continue;
+        const int key = sequence[0].toCombined();
+        for (QsciCommand *command : standardCommands()->commands()) {
+            if (command->key() == key)
+                command->setKey(0);
+            if (command->alternateKey() == key)
+                command->setAlternateKey(0);
+        }
+    }
 }
 
 // Tab with smart tabs moves to the next non-blank position of the line above.
@@ -314,4 +326,7 @@ void TScintillaEditor::keyPressEvent(QKeyEvent *event) {
         }
     }
     QsciScintilla::keyPressEvent(event);
+    // Insert toggles overwrite without moving the caret, which the editor does not report.
+    if (event->key() == Qt::Key_Insert && event->modifiers() == Qt::NoModifier && OnStatusChanged)
+        OnStatusChanged();
 }

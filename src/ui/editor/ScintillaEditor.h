@@ -59,6 +59,10 @@ public:
     bool HasFocus() const override { return hasFocus(); }
     void Repaint() override;
 
+    // The editor gives up its own bindings of these keys, so the window's
+    // commands that use them get them even while the editor has the focus.
+    void ReleaseKeys(const QList<QKeySequence> &keys);
+
 protected:
     void keyPressEvent(QKeyEvent *event) override;
 
