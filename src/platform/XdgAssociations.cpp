@@ -33,10 +33,8 @@ constexpr TDesktopType kTypes[] = {
     {"ext", "text/x-ofp-ext", "Flashpoint EXT", true},
 };
 
-// The icons beside the program, by icon index: the program's own first, then
-// one per file type in the order of the association list.
-constexpr std::string_view kIconFiles[] = {"krel-edit.svg", "krel-file.svg", "sqs-file.svg",
-                                           "sqm-file.svg",  "cpp-file.svg",  "ext-file.svg"};
+// The sizes the program's icons come in, as folders of the hicolor theme.
+constexpr std::string_view kIconSizes[] = {"16x16", "32x32", "scalable"};
 
 constexpr std::string_view kProgramIcon = "krel-edit";
 constexpr std::string_view kPackageName = "krel-edit.xml";
@@ -148,10 +146,13 @@ bool Contains(const std::vector<std::string> &items, std::string_view item) {
     return std::find(items.begin(), items.end(), item) != items.end();
 }
 
-// The icon name of a MIME type in an icon theme.
-std::string IconNameOf(std::string mimeType) {
-    std::replace(mimeType.begin(), mimeType.end(), '/', '-');
-    return mimeType;
+// The icon of the program's own type for an extension.
+std::string TypeIcon(std::string_view extension) { return "krel-edit-" + std::string(extension); }
+
+// The extension of one of the program's MIME types.
+std::string ExtensionOf(std::string_view mimeType) {
+    const TDesktopType *known = TypeOf(mimeType);
+    return std::string(known ? known->Extension : mimeType.substr(mimeType.rfind('-') + 1));
 }
 
 TFileResult FirstFailure(const std::vector<TFileResult> &results) {
@@ -189,8 +190,9 @@ std::string TXdgAssociations::MimePackagePath() const {
 
 std::string TXdgAssociations::MimeAppsPath() const { return FConfigHome + "/mimeapps.list"; }
 
-std::string TXdgAssociations::IconPath(std::string_view context, std::string_view name) const {
-    return FDataHome + "/icons/hicolor/scalable/" + std::string(context) + "/" + std::string(name) + ".svg";
+std::string TXdgAssociations::IconPath(std::string_view size, std::string_view context, std::string_view name) const {
+    return FDataHome + "/icons/hicolor/" + std::string(size) + "/" + std::string(context) + "/" + std::string(name) +
+           ".svg";
 }
 
 std::vector<std::string> TXdgAssociations::DesktopMimeTypes() const {
@@ -220,11 +222,11 @@ TFileResult TXdgAssociations::WritePackage(const std::vector<std::string> &mimeT
                       "<mime-info xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">\n";
     for (const std::string &mimeType : mimeTypes) {
         const TDesktopType *known = TypeOf(mimeType);
-        const std::string extension = known ? std::string(known->Extension)
-                                            : mimeType.substr(mimeType.rfind('-') + 1);
+        const std::string extension = ExtensionOf(mimeType);
         xml += "  <mime-type type=\"" + XmlText(mimeType) + "\">\n";
         xml += "    <comment>" + XmlText(known ? known->Comment : extension + " file") + "</comment>\n";
         xml += "    <sub-class-of type=\"text/plain\"/>\n";
+        xml += "    <icon name=\"" + XmlText(TypeIcon(extension)) + "\"/>\n";
         xml += "    <glob pattern=\"*." + XmlText(extension) + "\"/>\n";
         xml += "  </mime-type>\n";
     }
@@ -250,13 +252,25 @@ TFileResult TXdgAssociations::WriteDesktopEntry(const std::string &program, cons
     return WriteFile(DesktopEntryPath(), entry.Text());
 }
 
-TFileResult TXdgAssociations::InstallIcon(int iconIndex, const std::string &target) {
-    if (iconIndex < 0 || iconIndex >= static_cast<int>(std::size(kIconFiles)))
-        return {};
-    std::string svg;
-    if (!ReadFileBytes(FIconFolder + "/" + std::string(kIconFiles[iconIndex]), svg))
-        return {};  // a missing picture costs the icon, not the association
-    return WriteFile(target, svg);
+// Every size of the icon the program has; a missing picture costs the icon,
+// not the association.
+TFileResult TXdgAssociations::InstallIcon(std::string_view context, std::string_view name) {
+    for (std::string_view size : kIconSizes) {
+        std::string svg;
+        const std::string source =
+            FIconFolder + "/" + std::string(size) + "/" + std::string(context) + "/" + std::string(name) + ".svg";
+        if (ReadFileBytes(source, svg))
+            if (TFileResult written = WriteFile(IconPath(size, context, name), svg); !written)
+                return written;
+    }
+    return {};
+}
+
+TFileResult TXdgAssociations::RemoveIcon(std::string_view context, std::string_view name) {
+    for (std::string_view size : kIconSizes)
+        if (TFileResult removed = RemoveFile(IconPath(size, context, name)); !removed)
+            return removed;
+    return {};
 }
 
 TFileResult TXdgAssociations::Register(const TFileType &type) {
@@ -270,12 +284,12 @@ TFileResult TXdgAssociations::Register(const TFileType &type) {
         std::vector<std::string> packaged = PackageMimeTypes();
         Add(packaged, mimeType);
         results.push_back(WritePackage(packaged));
-        results.push_back(InstallIcon(type.IconIndex, IconPath("mimetypes", IconNameOf(mimeType))));
+        results.push_back(InstallIcon("mimetypes", TypeIcon(extension)));
     }
     std::vector<std::string> handled = DesktopMimeTypes();
     Add(handled, mimeType);
     results.push_back(WriteDesktopEntry(type.OpenWith, handled));
-    results.push_back(InstallIcon(0, IconPath("apps", kProgramIcon)));
+    results.push_back(InstallIcon("apps", kProgramIcon));
 
     // This program first; whoever was named before stays behind it.
     TKeyFile apps = ReadKeyFile(MimeAppsPath());
@@ -322,7 +336,7 @@ TFileResult TXdgAssociations::Unregister(std::string_view extension) {
         Remove(handled, mimeType);
         if (handled.empty()) {
             results.push_back(RemoveFile(DesktopEntryPath()));
-            results.push_back(RemoveFile(IconPath("apps", kProgramIcon)));
+            results.push_back(RemoveIcon("apps", kProgramIcon));
         } else {
             TKeyFile entry = ReadKeyFile(DesktopEntryPath());
             entry.SetValue(kEntryGroup, "MimeType", TKeyFile::JoinList(handled));
@@ -335,7 +349,7 @@ TFileResult TXdgAssociations::Unregister(std::string_view extension) {
     if ((!known || known->Own) && !othersNameIt && Contains(packaged, mimeType)) {
         Remove(packaged, mimeType);
         results.push_back(WritePackage(packaged));
-        results.push_back(RemoveFile(IconPath("mimetypes", IconNameOf(mimeType))));
+        results.push_back(RemoveIcon("mimetypes", TypeIcon(extension)));
     }
     if (!results.empty())
         Changed();

@@ -17,8 +17,9 @@ class TFileType;
 // stay as they are.
 class TXdgAssociations {
 public:
-    // dataHome and configHome: the XDG folders; iconFolder: where the
-    // program's icons are (indexed as the icon groups of the program file).
+    // dataHome and configHome: the XDG folders; iconFolder: the program's
+    // icons in the layout of the hicolor theme ("32x32/apps/krel-edit.svg",
+    // "scalable/mimetypes/krel-edit-sqs.svg").
     TXdgAssociations(std::string dataHome, std::string configHome, std::string iconFolder);
     // The folders of $XDG_DATA_HOME and $XDG_CONFIG_HOME, or their defaults
     // ~/.local/share and ~/.config.
@@ -28,8 +29,8 @@ public:
     // The MIME type the desktop knows files with this extension (no dot) by.
     static std::string MimeTypeOf(std::string_view extension);
 
-    // Makes the program the default for the type's extension: the type's
-    // OpenWith is the program, its IconIndex picks the icon.
+    // Makes the program the default for the type's extension (the type's
+    // OpenWith is the program).
     TFileResult Register(const TFileType &type);
     TFileResult Unregister(std::string_view extension);
 
@@ -41,14 +42,15 @@ public:
     std::string DesktopEntryPath() const;
     std::string MimePackagePath() const;
     std::string MimeAppsPath() const;
-    std::string IconPath(std::string_view context, std::string_view name) const;
+    std::string IconPath(std::string_view size, std::string_view context, std::string_view name) const;
 
 private:
     std::vector<std::string> DesktopMimeTypes() const;
     std::vector<std::string> PackageMimeTypes() const;
     TFileResult WriteDesktopEntry(const std::string &program, const std::vector<std::string> &mimeTypes);
     TFileResult WritePackage(const std::vector<std::string> &mimeTypes);
-    TFileResult InstallIcon(int iconIndex, const std::string &target);
+    TFileResult InstallIcon(std::string_view context, std::string_view name);
+    TFileResult RemoveIcon(std::string_view context, std::string_view name);
     void Changed();
 
     std::string FDataHome;

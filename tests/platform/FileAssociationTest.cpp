@@ -26,10 +26,16 @@ protected:
     TFileType FileType{Store, &Desktop};
     const std::string Program = "/opt/KREL Edit/krel-edit";
 
+    // The program's icons, in the layout of the hicolor theme.
     FileAssociationTest() {
-        std::filesystem::create_directory(Dir / "icons");
-        for (const char *icon : {"krel-edit", "krel-file", "sqs-file", "sqm-file", "cpp-file", "ext-file"})
-            WriteTestFile(Dir / "icons/" + icon + ".svg", std::string("<svg>") + icon + "</svg>");
+        for (const std::string size : {"16x16", "32x32", "scalable"}) {
+            std::filesystem::create_directories(Dir / "icons/" + size + "/apps");
+            std::filesystem::create_directories(Dir / "icons/" + size + "/mimetypes");
+            WriteTestFile(Dir / "icons/" + size + "/apps/krel-edit.svg", "<svg>krel-edit " + size + "</svg>");
+            for (const std::string type : {"krel", "sqs", "sqm", "cpp", "ext"})
+                WriteTestFile(Dir / "icons/" + size + "/mimetypes/krel-edit-" + type + ".svg",
+                              "<svg>" + type + " " + size + "</svg>");
+        }
     }
     std::string ClassesRoot() { return ReadTestFile(Dir / "settings/HKEY_CLASSES_ROOT.reg"); }
     TFileResult Apply(bool ticked) {
@@ -147,9 +153,10 @@ TEST_F(FileAssociationTest, AllFiveReachTheClassesRootAndTheDesktop) {
     const std::string apps = ReadTestFile(Dir / "config/mimeapps.list");
     for (const char *type : {"text/x-krel", "text/x-ofp-sqs", "text/x-ofp-sqm", "text/x-c++src", "text/x-ofp-ext"})
         EXPECT_NE(apps.find(std::string(type) + "=krel-edit.desktop;\n"), std::string::npos) << type;
-    EXPECT_EQ(ReadTestFile(Dir / "data/icons/hicolor/scalable/apps/krel-edit.svg"), "<svg>krel-edit</svg>");
-    EXPECT_EQ(ReadTestFile(Dir / "data/icons/hicolor/scalable/mimetypes/text-x-ofp-sqm.svg"), "<svg>sqm-file</svg>");
-    EXPECT_FALSE(Exists(Dir / "data/icons/hicolor/scalable/mimetypes/text-x-c++src.svg"));
+    EXPECT_NE(package.find("<icon name=\"krel-edit-sqm\"/>"), std::string::npos);
+    EXPECT_EQ(ReadTestFile(Dir / "data/icons/hicolor/scalable/apps/krel-edit.svg"), "<svg>krel-edit scalable</svg>");
+    EXPECT_EQ(ReadTestFile(Dir / "data/icons/hicolor/16x16/mimetypes/krel-edit-sqm.svg"), "<svg>sqm 16x16</svg>");
+    EXPECT_FALSE(Exists(Dir / "data/icons/hicolor/32x32/mimetypes/krel-edit-cpp.svg"));
 }
 
 TEST_F(FileAssociationTest, UnregisteringLeavesForeignEntriesAlone) {
@@ -162,7 +169,8 @@ TEST_F(FileAssociationTest, UnregisteringLeavesForeignEntriesAlone) {
     EXPECT_EQ(ReadTestFile(Dir / "config/mimeapps.list"), userList);
     EXPECT_FALSE(Exists(Desktop.DesktopEntryPath()));
     EXPECT_FALSE(Exists(Dir / "data/mime/packages/krel-edit.xml"));
-    EXPECT_FALSE(Exists(Dir / "data/icons/hicolor/scalable/apps/krel-edit.svg"));
+    EXPECT_FALSE(Exists(Dir / "data/icons/hicolor/32x32/apps/krel-edit.svg"));
+    EXPECT_FALSE(Exists(Dir / "data/icons/hicolor/16x16/mimetypes/krel-edit-krel.svg"));
     EXPECT_EQ(ClassesRoot(), RegLines({"Windows Registry Editor Version 5.00", ""}));
 
     // Another program took over: in the classes root for ".sqs", on the
