@@ -8,10 +8,14 @@
 #include <QMenu>
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolBar>
+#include <QToolButton>
 #include <filesystem>
 #include <gtest/gtest.h>
 
 #include "../TempDir.h"
+#include "EditorArea.h"
+#include "MainActions.h"
 #include "ScintillaEditor.h"
 #include "ScriptedPrompt.h"
 #include "TabStrip.h"
@@ -312,6 +316,48 @@ TEST_F(MainWindowTest, ThePopupOnTheTabStripOffersNoClipboardOrBookmarks) {
         }
     }
     popup->close();
+}
+
+// The program looks the same on every desktop: each command has a picture of
+// our own, and no toolbar falls back to its caption.
+TEST_F(MainWindowTest, EveryCommandHasOurIconAndToolbarsShowIconsOnly) {
+    auto window = Start();
+    for (const TActionDef &definition : MainActions()) {
+        const QIcon icon = window->Action(definition.Name)->icon();
+        ASSERT_FALSE(icon.isNull()) << definition.Name;
+        for (const int size : {16, 22, 32, 48}) {
+            const QImage picture = icon.pixmap(size, size).toImage();
+            bool drawn = false;
+            for (int y = 0; y < picture.height() && !drawn; ++y)
+                for (int x = 0; x < picture.width() && !drawn; ++x)
+                    drawn = qAlpha(picture.pixel(x, y)) != 0;
+            EXPECT_TRUE(drawn) << definition.Name << " at " << size;
+        }
+    }
+    int buttons = 0;
+    for (QToolBar *toolbar : window->findChildren<QToolBar *>())
+        for (QAction *entry : toolbar->actions()) {
+            auto *button = qobject_cast<QToolButton *>(toolbar->widgetForAction(entry));
+            if (entry->isSeparator() || !button)
+                continue;
+            ++buttons;
+            EXPECT_FALSE(entry->icon().isNull()) << entry->objectName().toStdString();
+            EXPECT_EQ(button->toolButtonStyle(), Qt::ToolButtonIconOnly) << entry->objectName().toStdString();
+        }
+    EXPECT_GE(buttons, 16);  // at least the three bars and the close button at the band's end
+}
+
+TEST_F(MainWindowTest, TheLogoShowsOnTheBackgroundWhenNoDocumentIsOpen) {
+    auto window = Start();
+    Prompt.Answers = {prNo};
+    window->Action("CloseFileAction")->trigger();
+    ASSERT_EQ(window->Workspace().Count(), 0);
+    auto *area = window->findChild<TEditorArea *>();
+    ASSERT_NE(area, nullptr);
+    const QImage shown = area->grab().toImage();
+    const QRgb background = area->palette().color(QPalette::Dark).rgb();
+    EXPECT_EQ(shown.pixel(1, 1), background);
+    EXPECT_NE(shown.pixel(shown.width() / 2, shown.height() / 2), background);
 }
 
 TEST_F(MainWindowTest, FilesLoadWithEveryKindOfBreakAndBreaksAcrossReadPieces) {

@@ -35,7 +35,9 @@ TEST_F(StartUpTest, TheSplashFillsWithColourFromTheBottom) {
     for (int y = 0; y < 20; ++y)
         for (int x = 0; x < 20; ++x)
             logo.setPixel(x, y, qRgba(0, 0, 0, 0));
-    TSplashForm splash(logo);
+    QImage grey(TSplashForm::kSize, QImage::Format_ARGB32_Premultiplied);
+    grey.fill(QColor(128, 128, 128));
+    TSplashForm splash(logo, grey);
     splash.ShowNow();
     EXPECT_EQ(splash.size(), QSize(464, 314));
     EXPECT_TRUE(splash.windowFlags() & Qt::FramelessWindowHint);
@@ -43,7 +45,6 @@ TEST_F(StartUpTest, TheSplashFillsWithColourFromTheBottom) {
     EXPECT_FALSE(splash.mask().contains(QPoint(5, 5)));
     EXPECT_TRUE(splash.mask().contains(QPoint(30, 5)));
 
-    const int grey = qGray(qRgb(255, 0, 0));
     struct Row {
         int percent, firstColourRow;
     } const rows[] = {{0, 314}, {10, 283}, {50, 157}, {99, 3}, {100, 0}};
@@ -55,7 +56,7 @@ TEST_F(StartUpTest, TheSplashFillsWithColourFromTheBottom) {
             EXPECT_EQ(shot.pixelColor(232, row.firstColourRow), QColor(Qt::red)) << row.percent;
         }
         if (row.firstColourRow > 0) {
-            EXPECT_EQ(shot.pixelColor(232, row.firstColourRow - 1), QColor(grey, grey, grey)) << row.percent;
+            EXPECT_EQ(shot.pixelColor(232, row.firstColourRow - 1), QColor(128, 128, 128)) << row.percent;
         }
     }
 }

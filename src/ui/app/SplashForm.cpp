@@ -11,7 +11,7 @@
 
 #include "Logo.h"
 
-TSplashForm::TSplashForm(const QImage &logo) : FColour(logo), FGrey(GreyLogo(logo)) {
+TSplashForm::TSplashForm(const QImage &colour, const QImage &grey) : FColour(colour), FGrey(grey) {
     setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFixedSize(kSize);

@@ -11,15 +11,14 @@ class TSplashForm : public QWidget {
 public:
     static constexpr QSize kSize{464, 314};
 
-    // logo: the logo in colour at kSize.
-    explicit TSplashForm(const QImage &logo);
+    // The logo in colour and in grey, at kSize.
+    TSplashForm(const QImage &colour, const QImage &grey);
 
     // Shows the window and paints it before returning.
     void ShowNow();
     // Colours the bottom percent (0 to 100) of the logo and repaints at once.
     void ShowProgress(int percent);
     int Progress() const { return FPercent; }
-    const QImage &ColourLogo() const { return FColour; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;

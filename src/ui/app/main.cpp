@@ -10,11 +10,11 @@
 #include <cstdio>
 #include <optional>
 
-#include "Logo.h"
 #include "MainInstance.h"
 #include "MainWindow.h"
 #include "RegistryStore.h"
 #include "SplashForm.h"
+#include "Icons.h"
 
 int main(int argc, char **argv) {
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
@@ -44,14 +44,14 @@ int main(int argc, char **argv) {
                                                     std::chrono::steady_clock::now().time_since_epoch())
                                                     .count()));
     };
-    const QString programFolder = QCoreApplication::applicationDirPath();
-    std::optional<TSplashForm> splash(std::in_place, LoadLogo(programFolder, TSplashForm::kSize));
+    std::optional<TSplashForm> splash(std::in_place, KrelLogo(ltColour), KrelLogo(ltGrey));
     splash->ShowNow();
     shown("splash");
     splash->ShowProgress(10);
+    QApplication::setWindowIcon(KrelIcon("krel-edit"));
     TForm1Setup setup;
     setup.SettingsFolder = TRegistryStore::DefaultFolder();
-    setup.ProgramFolder = programFolder.toStdString();
+    setup.ProgramFolder = QCoreApplication::applicationDirPath().toStdString();
     for (const std::string &parameter : parameters)
         setup.Files.push_back(QDir::current().absoluteFilePath(QString::fromStdString(parameter)).toStdString());
     setup.Progress = [&splash](int percent) { splash->ShowProgress(percent); };

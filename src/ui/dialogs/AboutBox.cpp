@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
+#include "Icons.h"
 #include "Logo.h"
 #include "Product.h"
 
@@ -20,12 +21,14 @@ QString Latin1(std::string_view text) { return QString::fromLatin1(text.data(), 
 
 }  // namespace
 
-TAboutBox::TAboutBox(QWidget *parent, const QString &programFolder)
-    : QDialog(parent), FColour(LoadLogo(programFolder, kLogoSize)), FGrey(GreyLogo(FColour)) {
+TAboutBox::TAboutBox(QWidget *parent)
+    : QDialog(parent),
+      FColour(KrelLogo(ltColour).scaled(kLogoSize, Qt::KeepAspectRatio, Qt::SmoothTransformation)),
+      FGrey(KrelLogo(ltGrey).scaled(kLogoSize, Qt::KeepAspectRatio, Qt::SmoothTransformation)) {
     setWindowTitle(QStringLiteral("About KREL-Edit"));
     auto *layout = new QVBoxLayout(this);
     FLogo = new QWidget(this);
-    FLogo->setFixedSize(kLogoSize);
+    FLogo->setFixedSize(FColour.size());
     FLogo->installEventFilter(this);
     layout->addWidget(FLogo, 0, Qt::AlignHCenter);
 

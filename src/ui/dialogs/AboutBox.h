@@ -12,8 +12,7 @@ class QLabel;
 class TAboutBox : public QDialog {
     Q_OBJECT
 public:
-    // programFolder: where the logo picture is.
-    TAboutBox(QWidget *parent, const QString &programFolder);
+    explicit TAboutBox(QWidget *parent);
 
     bool Animating() const { return FAnimation.isActive(); }
 

@@ -3,11 +3,13 @@
 #include <Qsci/qscicommand.h>
 #include <Qsci/qscicommandset.h>
 #include <QKeyEvent>
+#include <array>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 
+#include "Icons.h"
 #include "QtText.h"
 #include "SynLexer.h"
 
@@ -15,6 +17,18 @@ namespace {
 
 constexpr int kFirstColourMarker = 10;  // markers 0-9 are the bookmarks
 constexpr int kLastColourMarker = 24;
+
+// Bookmark n's glyph in the gutter: a ribbon with its number, drawn once for
+// all editors.
+const QImage &BookmarkGlyph(int number) {
+    static const std::array<QImage, 10> glyphs = [] {
+        std::array<QImage, 10> images;
+        for (int n = 0; n < 10; ++n)
+            images[n] = KrelIcon("bookmark-" + std::to_string(n)).pixmap(16, 16).toImage();
+        return images;
+    }();
+    return glyphs[number];
+}
 
 }  // namespace
 
@@ -26,7 +40,7 @@ TScintillaEditor::TScintillaEditor(QWidget *parent) : QsciScintilla(parent) {
     setMarginWidth(1, 16);
     setMarginSensitivity(1, false);
     for (int n = 0; n <= 9; ++n)
-        markerDefine(QsciScintilla::Bookmark, n);
+        markerDefine(BookmarkGlyph(n), n);
     setMarginMarkerMask(1, 0x3FF);
     // Only text changes are reported: styling a large file sets a style and a
     // line state per line, and each would otherwise become a notification.

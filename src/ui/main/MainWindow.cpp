@@ -46,6 +46,7 @@ TForm1::TForm1(const TForm1Setup &setup)
       FStore(std::make_unique<TRegistryStore>(setup.SettingsFolder)) {
     setWindowTitle(QStringLiteral("KREL-Edit"));
     resize(800, 598);
+    setToolButtonStyle(Qt::ToolButtonIconOnly);  // whatever the desktop's style prefers
     CreateActions();
     CreateToolbars();
     CreateLayout();
@@ -106,7 +107,7 @@ void TForm1::CreateActions() {
         const QString hint = QString::fromLatin1(definition.Hint);
         action->setToolTip(hint.isEmpty() ? action->text() : hint);
         action->setStatusTip(hint);
-        action->setIcon(ActionIcon(definition.Icon));
+        action->setIcon(KrelIcon(definition.Icon));
         if (definition.Handler)
             connect(action, &QAction::triggered, this, definition.Handler);
         else
@@ -144,6 +145,7 @@ void TForm1::CreateToolbars() {
     auto *spacer = new QWidget(this);
     spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     QToolBar *closeBar = addToolBar(QStringLiteral("CloseButtonBar"));
+    closeBar->setIconSize(QSize(16, 16));
     closeBar->setMovable(false);
     closeBar->addWidget(spacer);
     closeBar->addAction(CloseFileAction);
@@ -430,7 +432,7 @@ void TForm1::HomepageActionExecute() {
 void TForm1::ForumActionExecute() { QDesktopServices::openUrl(QUrl(QString::fromLatin1(ProductForumPage.data()))); }
 
 void TForm1::AboutActionExecute() {
-    TAboutBox box(this, QString::fromStdString(FProgramFolder));
+    TAboutBox box(this);
     box.exec();
 }
 
