@@ -28,6 +28,7 @@ const TActionDef kActions[] = {
     {&F::CutAction, "CutAction", "Cut", "Ctrl+X", "Cut to Clipboard.", "cut", &F::CutActionExecute},
     {&F::CopyAction, "CopyAction", "Copy", "Ctrl+C", "Copy to Clipboard.", "copy", &F::CopyActionExecute},
     {&F::PasteAction, "PasteAction", "Paste", "Ctrl+V", "Paste from Clipboard.", "paste", &F::PasteActionExecute},
+    {&F::OptionAction, "OptionAction", "Options...", "", "Show optiondialog.", "options", &F::OptionActionExecute},
     {&F::BlockSelectAction, "BlockSelectAction", "Activate Blockselect", "Alt+C", "Toggle  blockselect on and off.",
      "block-select", &F::BlockSelectActionExecute},
     {&F::CompileFileAction, "CompileFileAction", "Compile File", "F9", "Compile current file.", "compile",

@@ -7,7 +7,6 @@
 #include <QDesktopServices>
 #include <QLabel>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QSignalBlocker>
 #include <QSplitter>
 #include <QStatusBar>
@@ -16,15 +15,21 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "AboutBox.h"
 #include "DocumentPopup.h"
 #include "EditorArea.h"
 #include "ErrorPanel.h"
 #include "ExplorerPane.h"
+#include "FileAssociations.h"
+#include "FileType.h"
+#include "FirstShowing.h"
 #include "Icons.h"
 #include "KeyHook.h"
+#include "LayoutList.h"
 #include "LayoutFile.h"
 #include "MainActions.h"
 #include "NewFileDialog.h"
+#include "OptionForm.h"
 #include "PrintCommands.h"
 #include "Product.h"
 #include "QtPrompt.h"
@@ -32,6 +37,7 @@
 #include "ScintillaEditor.h"
 #include "SidePanes.h"
 #include "TabStrip.h"
+#include "XdgAssociations.h"
 
 namespace {
 
@@ -62,24 +68,35 @@ TForm1::TForm1(const TForm1Setup &setup)
     FKeyHook = new TKeyHook(*FWorkspace, this);
     FKeyHook->OnTabWalked = [this] { UpdateActionStates(); };
     FPrinting = new TPrintCommands(FPrintSettings, *FPrompt, *this);
+    FPrinting->OnPageLayout = [this] { ShowOptions(opPrintSetup); };
 
     // Start-up: settings and the files of the last run, then the command
-    // line, then the references that colour the command words.
+    // line, then the references that colour the command words; the
+    // progress goes to the splash window.
+    const auto progress = [&setup](int percent) {
+        if (setup.Progress)
+            setup.Progress(percent);
+    };
+    progress(15);
     FState->StartUp();
     for (const std::string &problem : FStore->Problems())  // known once the settings were read
         FPrompt->MessageBox(problem, pkWarning, pbOK);
+    progress(20);
     for (const std::string &file : setup.Files)
         FWorkspace->OpenDocumentFile(file, true);
-    FReferences.Load(FProgramFolder, *FPrompt, FSharedHighlighter);
-    // Documents opened before the command words were known are styled again.
-    for (int i = 0; i < FWorkspace->Count(); ++i)
-        static_cast<TScintillaEditor &>(*FWorkspace->Document(i).Editor).recolor();
     if (FWorkspace->Count() == 0)
         FWorkspace->NewDocument(tpKREL);
+    progress(25);
     FPanes->Explorer()->SetRoot(FState->ExplorerPath);
     FPanes->CollapseBoth();
     FVerticalSplit->setSizes({height(), 87});  // the error panel's design height, once shown
     UpdateActionStates();
+    progress(30);
+    FReferences.Load(FProgramFolder, *FPrompt, FSharedHighlighter, [&progress] { progress(40); });
+    // Documents opened before the command words were known are styled again.
+    for (int i = 0; i < FWorkspace->Count(); ++i)
+        static_cast<TScintillaEditor &>(*FWorkspace->Document(i).Editor).recolor();
+    progress(50);
     UpdateCaption();
     UpdateStatusBar();
 }
@@ -132,7 +149,8 @@ void TForm1::CreateToolbars() {
     bar("FileToolbar", {NewFileAction, OpenFileAction, CloseFileAction, nullptr, SaveAction, SaveAllAction, nullptr,
                         PrintAction, PrintPreviewAction});
     bar("EditToolbar",
-        {UndoAction, RedoAction, nullptr, CutAction, CopyAction, PasteAction, nullptr, BlockSelectAction});
+        {UndoAction, RedoAction, nullptr, CutAction, CopyAction, PasteAction, nullptr, BlockSelectAction, nullptr,
+         OptionAction});
     bar("CompilerToolbar", {CompileFileAction, CheckSyntaxAction, CompileAllAction, nullptr, ErrorShowAction});
     // The close button keeps to the right end of the band.
     auto *spacer = new QWidget(this);
@@ -162,7 +180,7 @@ void TForm1::CreateMenus() {
     FRecent.SetMenu(FRecentMenu.get());
     menu(file, {nullptr, ExitAction});
     menu(menuBar()->addMenu(QStringLiteral("&Edit")),
-         {UndoAction, RedoAction, nullptr, CutAction, CopyAction, PasteAction});
+         {UndoAction, RedoAction, nullptr, CutAction, CopyAction, PasteAction, nullptr, OptionAction});
     // Alt+C is block select; the menu's mnemonic keeps clear of it.
     menu(menuBar()->addMenu(QStringLiteral("C&ompiler")),
          {CompileFileAction, CheckSyntaxAction, nullptr, CompileAllAction, nullptr, ErrorShowAction});
@@ -352,7 +370,7 @@ void TForm1::PrintPreviewActionExecute() { FPrinting->PrintPreview(FWorkspace->C
 
 void TForm1::showPrinterSetupActionExecute() { FPrinting->PrinterSetup(); }
 
-void TForm1::showPageLayoutActionExecute() { FPrinting->PageLayout(); }
+void TForm1::showPageLayoutActionExecute() { ShowOptions(opPrintSetup); }
 
 void TForm1::UndoActionExecute() {
     if (TEditor *editor = CurrentEditor())
@@ -383,6 +401,27 @@ void TForm1::BlockSelectActionExecute() {
     FWorkspace->ToggleBlockSelect();
     UpdateActionStates();
 }
+
+void TForm1::OptionActionExecute() { ShowOptions(opGeneral); }
+
+TOptionForm &TForm1::OptionForm() {
+    if (!FOptionForm) {
+        TOptionFormSetup setup{FOptions, FSharedHighlighter, *FWorkspace, *FState, FPrintSettings, *FPrinting, *FStore,
+                               *FPrompt};
+        setup.ShippedLayouts = FProgramFolder;
+        setup.UserLayouts = TLayoutList::DefaultUserFolder();
+        setup.IconFolder = FProgramFolder + "/icons/hicolor";
+        setup.ProgramFile = QCoreApplication::applicationFilePath().toStdString();
+        setup.SetExplorerRoot = [this](const std::string &folder) {
+            FPanes->Explorer()->SetRoot(folder);
+            return true;
+        };
+        FOptionForm = new TOptionForm(setup, this);
+    }
+    return *FOptionForm;
+}
+
+void TForm1::ShowOptions(TOptionPage page) { OptionForm().Execute(page); }
 
 void TForm1::CompileFileActionExecute() { FCompileFlow->CompileFile(); }
 
@@ -432,10 +471,25 @@ void TForm1::OpenWebPage(std::string_view url) {
 }
 
 void TForm1::AboutActionExecute() {
-    QMessageBox::about(this, QStringLiteral("About KREL-Edit"),
-                       QStringLiteral("<b>KREL-Edit %1</b><p>An editor for Operation Flashpoint scripts, "
-                                      "missions and configs, with the KREL compiler.</p><p>%2</p>")
-                           .arg(QString::fromLatin1(ProductVersion.data()), QString::fromLatin1(ProductHomePage.data())));
+    TAboutBox box(this);
+    box.exec();
+}
+
+void TForm1::FirstShowing() {
+    if (std::exchange(FShown, true))
+        return;
+    if (AskFileAssociationOnce(*FStore, *FPrompt)) {
+        TXdgAssociations desktop = TXdgAssociations::ForUser(FProgramFolder + "/icons/hicolor");
+        TFileType fileType(*FStore, &desktop);
+        TAssociationList list;
+        list.Ticked.fill(true);
+        list.AssociationsChanged = true;
+        const TFileResult applied =
+            ApplyAssociations(fileType, list, QCoreApplication::applicationFilePath().toStdString());
+        if (!applied)
+            FPrompt->MessageBox("The file associations could not be registered: " + applied.Error, pkError, pbOK);
+    }
+    FocusCurrentEditor();
 }
 
 // The first showing reads the page layout file; one that is missing or bad

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <functional>
 #include <memory>
 
 #include "CompileFlow.h"
@@ -24,7 +25,9 @@ class TKeyHook;
 class TPrintCommands;
 class TQtRecentMenu;
 class TSidePanes;
+class TOptionForm;
 class TTabStrip;
+enum TOptionPage : int;
 
 // Where the window keeps its settings and finds its data, and who answers
 // its questions (the program's message boxes, or a test's script).
@@ -35,6 +38,7 @@ struct TForm1Setup {
     std::vector<std::string> Files;  // named on the command line
     // Opens a web address in the user's browser; false when none could be started.
     std::function<bool(const std::string &url)> OpenUrl;
+    std::function<void(int percent)> Progress{};  // told how far the creation got; may be empty
 };
 
 // TForm1: the main window: toolbars, the tab strip over the documents'
@@ -55,12 +59,19 @@ public:
     QWidget *DebugPanel() const;
     TSidePanes *Panes() const { return FPanes; }
     TPrintCommands &Printing() const { return *FPrinting; }
+    // The options dialog, made when first needed and kept until the end.
+    TOptionForm &OptionForm();
+    // Shows the options dialog on page and returns when it is closed.
+    void ShowOptions(TOptionPage page);
     const TPrintSettings &PrintSettings() const { return FPrintSettings; }
     QString StatusText(int panel) const;
 
     void UpdateStatusBar();
     void UpdateCaption();
     void UpdateActionStates();
+    // Once, after the window was first shown: the file association question
+    // and the editor's focus (the page layout file is read when it is shown).
+    void FirstShowing();
 
     // TWorkspaceView
     void TabAdded(const std::string &caption) override;
@@ -79,7 +90,7 @@ public:
     QAction *PrintAction = nullptr, *PrintPreviewAction = nullptr, *showPrinterSetupAction = nullptr,
             *showPageLayoutAction = nullptr;
     QAction *UndoAction = nullptr, *RedoAction = nullptr, *CutAction = nullptr, *CopyAction = nullptr,
-            *PasteAction = nullptr, *BlockSelectAction = nullptr;
+            *PasteAction = nullptr, *BlockSelectAction = nullptr, *OptionAction = nullptr;
     QAction *CompileFileAction = nullptr, *CheckSyntaxAction = nullptr, *CompileAllAction = nullptr,
             *ErrorShowAction = nullptr;
     QAction *showComrefAction = nullptr, *showObjRefAction = nullptr, *showLBAction = nullptr,
@@ -103,6 +114,7 @@ public:
     void CopyActionExecute();
     void PasteActionExecute();
     void BlockSelectActionExecute();
+    void OptionActionExecute();
     void CompileFileActionExecute();
     void CheckSyntaxActionExecute();
     void ErrorShowActionExecute();
@@ -156,6 +168,8 @@ private:
     TDocumentPopup *FDocumentPopup = nullptr;
     TKeyHook *FKeyHook = nullptr;
     TPrintCommands *FPrinting = nullptr;
+    TOptionForm *FOptionForm = nullptr;
     bool FShownBefore = false;
     QLabel *FStatus[3] = {};
+    bool FShown = false;
 };

@@ -32,7 +32,10 @@ TPrintPreview &TPrintCommands::Preview() {
                 PrintJob();
         };
         FPreview->OnPrinterSetup = [this] { PrinterSetup(); };
-        FPreview->OnPageLayout = [this] { PageLayout(); };
+        FPreview->OnPageLayout = [this] {
+            if (OnPageLayout)
+                OnPageLayout();
+        };
     }
     return *FPreview;
 }
@@ -96,11 +99,4 @@ void TPrintCommands::PrinterSetup() {
         if (QPushButton *ok = buttons->button(QDialogButtonBox::Ok))
             ok->setText(QStringLiteral("OK"));
     dialog.exec();
-}
-
-void TPrintCommands::PageLayout() {
-    TPageSetupDlg &dialog = PageSetup();
-    dialog.LoadSettings(FLive);
-    if (dialog.exec() == QDialog::Accepted)
-        dialog.TakeSettings(FLive);
 }

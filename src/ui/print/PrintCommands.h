@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <functional>
 #include <memory>
 
 class QPrinter;
@@ -14,10 +15,10 @@ struct TPrintSettings;
 struct TSynEditOptions;
 
 // TPrintCommands: the main window's print commands on its live print
-// settings: "Print Preview", "Print File", "Printer Setup ..." and "Page
-// Layout ..." (the page setup dialog on the live settings). It owns the
-// printer, the preview window and the page setup dialog, each made when
-// first needed. A job's source lives while the job runs.
+// settings: "Print Preview", "Print File" and "Printer Setup ...". It owns
+// the printer, the preview window and the page setup dialog (which the
+// options dialog shows), each made when first needed. A job's source lives
+// while the job runs.
 class TPrintCommands : public QObject {
     Q_OBJECT
 public:
@@ -32,7 +33,9 @@ public:
     bool PrintFile(const TMemoInfo *document, const TSynEditOptions &options);
     // The printer selection; its paper lays out the pages from then on.
     void PrinterSetup();
-    void PageLayout();
+    // "Page Layout ..." of the preview: the owner shows where the layout is
+    // chosen; the preview lays out its pages again afterwards.
+    std::function<void()> OnPageLayout;
 
     QPrinter &Printer();
     TPrintPreview &Preview();
