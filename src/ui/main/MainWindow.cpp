@@ -103,6 +103,7 @@ TForm1::TForm1(const TForm1Setup &setup)
 
 TForm1::~TForm1() {
     delete FKeyHook;
+    delete FOptionForm;  // its sample paints with the shared highlighter
     FRecent.SetMenu(nullptr);  // its entries go while the menu still exists
     FCompileFlow.reset();
     FWorkspace.reset();  // the editors go before the window's widgets
@@ -406,16 +407,22 @@ void TForm1::OptionActionExecute() { ShowOptions(opGeneral); }
 
 TOptionForm &TForm1::OptionForm() {
     if (!FOptionForm) {
-        TOptionFormSetup setup{FOptions, FSharedHighlighter, *FWorkspace, *FState, FPrintSettings, *FPrinting, *FStore,
-                               *FPrompt};
-        setup.ShippedLayouts = FProgramFolder;
-        setup.UserLayouts = TLayoutList::DefaultUserFolder();
-        setup.IconFolder = FProgramFolder + "/icons/hicolor";
-        setup.ProgramFile = QCoreApplication::applicationFilePath().toStdString();
-        setup.SetExplorerRoot = [this](const std::string &folder) {
-            FPanes->Explorer()->SetRoot(folder);
-            return true;
-        };
+        const TOptionFormSetup setup{FOptions,
+                                     FSharedHighlighter,
+                                     *FWorkspace,
+                                     *FState,
+                                     FPrintSettings,
+                                     *FPrinting,
+                                     *FStore,
+                                     *FPrompt,
+                                     FProgramFolder,
+                                     TLayoutList::DefaultUserFolder(),
+                                     FProgramFolder + "/icons/hicolor",
+                                     QCoreApplication::applicationFilePath().toStdString(),
+                                     [this](const std::string &folder) {
+                                         FPanes->Explorer()->SetRoot(folder);
+                                         return true;
+                                     }};
         FOptionForm = new TOptionForm(setup, this);
     }
     return *FOptionForm;

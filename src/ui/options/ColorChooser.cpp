@@ -4,6 +4,7 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPixmap>
+#include <span>
 
 #include "QtText.h"
 
@@ -49,8 +50,9 @@ QIcon Swatch(TColor color) {
 QString CaptionOf(TColor color) {
     if (color == clNone)
         return QStringLiteral("Default");
-    for (const auto *table : {&kPlainColors, &kSystemColors})
-        for (const TNamedColor &entry : *table)
+    using TTable = std::span<const TNamedColor>;
+    for (TTable table : {TTable(kPlainColors), TTable(kSystemColors)})
+        for (const TNamedColor &entry : table)
             if (entry.Color == color)
                 return QString::fromLatin1(entry.Caption);
     return QStringLiteral("#%1%2%3")

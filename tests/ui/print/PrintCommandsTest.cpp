@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPrinter>
+#include <QPushButton>
 #include <QTest>
 #include <QToolButton>
 #include <filesystem>
@@ -15,10 +16,12 @@
 #include "HighlightedPrintSource.h"
 #include "MainWindow.h"
 #include "ModalDialogs.h"
+#include "OptionForm.h"
 #include "PageSetupDialog.h"
 #include "PdfReader.h"
 #include "PrintCommands.h"
 #include "PrintPreview.h"
+#include "PrintSetupPage.h"
 #include "ScriptedPrompt.h"
 
 namespace {
@@ -156,11 +159,21 @@ TEST_F(PrintCommandsTest, ThePreviewOpensMaximisedOnTheCurrentDocument) {
     EXPECT_FALSE(window->Printing().Preview().isVisible());
 }
 
+// "Page Layout ..." opens the options dialog on "Print Setup"; its page
+// setup dialog edits the working settings, which OK makes the live ones.
 TEST_F(PrintCommandsTest, PageLayoutEditsTheLiveSettingsAndABadNumberTakesNothing) {
     auto window = Start();
     const TPrintSettings before = window->PrintSettings();
-    WhenModalShows([this](QWidget *dialog) {
-        auto *setup = static_cast<TPageSetupDlg *>(dialog);
+    const auto pageLayout = [&window](std::function<void(TPageSetupDlg *)> answer) {
+        WhenDialogShows<TOptionForm>([answer](TOptionForm *form) {
+            EXPECT_EQ(form->CurrentPage(), opPrintSetup);
+            WhenDialogShows<TPageSetupDlg>(answer);
+            form->PrintSetup()->Button(QStringLiteral("show Layoutsettings..."))->click();
+            form->OKExecute();
+        });
+        window->Action("showPageLayoutAction")->trigger();
+    };
+    pageLayout([this](TPageSetupDlg *setup) {
         setup->MarginField(mfLeft)->setText(QStringLiteral("not a number"));
         setup->MarginField(mfRight)->setText(QStringLiteral("40"));
         setup->accept();
@@ -168,16 +181,13 @@ TEST_F(PrintCommandsTest, PageLayoutEditsTheLiveSettingsAndABadNumberTakesNothin
         EXPECT_EQ(Prompt.Messages.back().Text, "Invalid number!");
         setup->reject();
     });
-    window->Action("showPageLayoutAction")->trigger();
     EXPECT_EQ(window->PrintSettings(), before);
 
-    WhenModalShows([](QWidget *dialog) {
-        auto *setup = static_cast<TPageSetupDlg *>(dialog);
+    pageLayout([](TPageSetupDlg *setup) {
         EXPECT_EQ(setup->MarginField(mfLeft)->text(), "25") << "loaded from the live settings";
         setup->MarginField(mfLeft)->setText(QStringLiteral("40"));
         setup->accept();
     });
-    window->Action("showPageLayoutAction")->trigger();
     EXPECT_DOUBLE_EQ(window->PrintSettings().Margins.Millimetres(mfLeft), 40);
 }
 
