@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "../TempDir.h"
+#include "LayoutFile.h"
 #include "LayoutList.h"
 #include "PrintSettings.h"
 #include "ScriptedPrompt.h"
@@ -185,6 +186,15 @@ TEST_F(LayoutListTest, ChoosingReadsTheFileAndABrokenOneChangesNothing) {
     work.PageOffset = 9;
     ASSERT_TRUE(List.WriteSelected(work));
     EXPECT_EQ(ReadTestFile(Shipped + "/good.plf"), work.Serialise());
+}
+
+// The layout the program ships as its page layout file reads as the built-in
+// one, so the first start prints as before it was read.
+TEST(ShippedLayout, IsTheBuiltInLayout) {
+    TPrintSettings shipped;
+    shipped.Wrap = false;
+    ASSERT_TRUE(ReadLayoutFile(std::string(KREL_DATA_DIR) + "/Default.plf", shipped));
+    EXPECT_EQ(shipped, TPrintSettings());
 }
 
 }  // namespace
