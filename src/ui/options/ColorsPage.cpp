@@ -1,11 +1,11 @@
 #include "ColorsPage.h"
 
 #include <QFont>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 #include "ColorChooser.h"
 #include "ScintillaEditor.h"
@@ -49,6 +49,7 @@ TColorsPage::TColorsPage(TSynSQSSyn &sharedHighlighter, QWidget *parent)
     for (const TElementDef &element : kElements)
         FElements->addItem(QString::fromLatin1(element.Caption));
     FElements->setMaximumWidth(140);
+    FElements->setFixedHeight(FElements->sizeHintForRow(0) * FElements->count() + 2 * FElements->frameWidth() + 4);
 
     auto *styles = new QHBoxLayout;
     for (std::size_t i = 0; i < std::size(kStyleButtons); ++i) {
@@ -69,6 +70,7 @@ TColorsPage::TColorsPage(TSynSQSSyn &sharedHighlighter, QWidget *parent)
     // ("Courier New", 10 points, or what the system has closest to it).
     TSynEditOptions look;
     look.ShowLineNumbers = false;
+    look.ShowScrollBars = false;
     FSample->ApplyOptions(look);
     FSample->SetHighlighter(&FShared);
     TLineList lines;
@@ -77,19 +79,30 @@ TColorsPage::TColorsPage(TSynSQSSyn &sharedHighlighter, QWidget *parent)
     FSample->SetLines(std::move(lines));
     FSample->setReadOnly(true);
 
-    auto *grid = new QGridLayout(this);
-    grid->addWidget(new QLabel(QStringLiteral("Elements:"), this), 0, 0);
-    grid->addWidget(FElements, 1, 0, 6, 1);
-    grid->addWidget(new QLabel(QStringLiteral("Foreground:"), this), 0, 1);
-    grid->addWidget(FForeground, 1, 1);
-    grid->addWidget(new QLabel(QStringLiteral("Background:"), this), 2, 1);
-    grid->addWidget(FBackground, 3, 1);
-    grid->addWidget(new QLabel(QStringLiteral("Textstyle:"), this), 4, 1);
-    grid->addLayout(styles, 5, 1);
-    grid->addWidget(new QLabel(QStringLiteral("Sample:"), this), 7, 0, 1, 2);
-    grid->addWidget(FSample, 8, 0, 1, 2);
-    grid->setRowStretch(6, 1);
-    grid->setRowStretch(8, 3);
+    // Every line of the sample shows.
+    FSample->setMinimumHeight(static_cast<int>(FSample->SendScintilla(QsciScintilla::SCI_TEXTHEIGHT, 0)) *
+                                  static_cast<int>(std::size(kSampleLines)) +
+                              2 * FSample->frameWidth() + 4);
+
+    auto *elements = new QVBoxLayout;
+    elements->addWidget(new QLabel(QStringLiteral("Elements:"), this));
+    elements->addWidget(FElements);
+    elements->addStretch(1);
+    auto *controls = new QVBoxLayout;
+    controls->addWidget(new QLabel(QStringLiteral("Foreground:"), this));
+    controls->addWidget(FForeground);
+    controls->addWidget(new QLabel(QStringLiteral("Background:"), this));
+    controls->addWidget(FBackground);
+    controls->addWidget(new QLabel(QStringLiteral("Textstyle:"), this));
+    controls->addLayout(styles);
+    controls->addStretch(1);
+    auto *top = new QHBoxLayout;
+    top->addLayout(elements);
+    top->addLayout(controls, 1);
+    auto *column = new QVBoxLayout(this);
+    column->addLayout(top);
+    column->addWidget(new QLabel(QStringLiteral("Sample:"), this));
+    column->addWidget(FSample, 1);
 
     connect(FElements, &QListWidget::currentRowChanged, this, &TColorsPage::ElementChosen);
     connect(FForeground, &TColorChooser::ColorChosen, this, &TColorsPage::ControlsChanged);

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QFontDialog>
+#include <QFontInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -95,8 +96,14 @@ QString TEditorPage::FontLabelText() const { return FFontLabel->text(); }
 QString TEditorPage::SizeLabelText() const { return FSizeLabel->text(); }
 
 void TEditorPage::ChooseFontExecute() {
+    // The dialog lists installed faces only: it starts on the face and style
+    // that stand in for the chosen font in the editors, not on its first entry.
+    QFont start = FFont;
+    const QFontInfo shown(start);
+    start.setFamily(shown.family());
+    start.setStyleName(shown.styleName());
     bool ok = false;
-    const QFont chosen = QFontDialog::getFont(&ok, FFont, this, QStringLiteral("Font"));
+    const QFont chosen = QFontDialog::getFont(&ok, start, this, QStringLiteral("Font"));
     if (ok)
         ShowFont(chosen);
 }

@@ -9,6 +9,8 @@
 TExplorerPage::TExplorerPage(QWidget *parent)
     : QWidget(parent), FCurrent(new QLabel(this)), FModel(new QFileSystemModel(this)), FTree(new QTreeView(this)) {
     FModel->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Drives);
+    // The whole file system, read as its folders are opened.
+    FModel->setRootPath(QStringLiteral("/"));
     FTree->setModel(FModel);
     for (int c = 1; c < FModel->columnCount(); ++c)
         FTree->hideColumn(c);
@@ -22,9 +24,6 @@ TExplorerPage::TExplorerPage(QWidget *parent)
 void TExplorerPage::Prepare(const std::string &currentRoot) {
     const QString root = QString::fromStdString(currentRoot);
     FCurrent->setText(QStringLiteral("Current: ") + root);
-    // The whole file system, read as its folders are opened.
-    if (FModel->rootPath().isEmpty())
-        FModel->setRootPath(QStringLiteral("/"));
     // Applying without touching the tree keeps the pane's folder.
     const QModelIndex index = root.isEmpty() ? QModelIndex() : FModel->index(root);
     FTree->setCurrentIndex(index);

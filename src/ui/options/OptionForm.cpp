@@ -7,6 +7,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QStyledItemDelegate>
 
 #include "ColorsPage.h"
 #include "EditorPage.h"
@@ -36,6 +37,19 @@ const TCategoryDef kCategories[] = {
 };
 static_assert(std::size(kCategories) == opPageCount);
 
+// Draws a category as a large icon over its caption, both centred.
+class TCategoryDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override {
+        QStyledItemDelegate::initStyleOption(option, index);
+        option->decorationPosition = QStyleOptionViewItem::Top;
+        option->displayAlignment = Qt::AlignHCenter | Qt::AlignTop;
+    }
+};
+
 }  // namespace
 
 TOptionForm::TOptionForm(const TOptionFormSetup &setup, QWidget *parent)
@@ -46,11 +60,8 @@ TOptionForm::TOptionForm(const TOptionFormSetup &setup, QWidget *parent)
     setWindowTitle(QStringLiteral("Options"));
     FCategories = new QListWidget(this);
     FCategories->setIconSize(QSize(32, 32));
-    FCategories->setViewMode(QListView::IconMode);
-    FCategories->setFlow(QListView::TopToBottom);
-    FCategories->setWrapping(false);
-    FCategories->setMovement(QListView::Static);
-    FCategories->setGridSize(QSize(104, 64));
+    FCategories->setItemDelegate(new TCategoryDelegate(FCategories));
+    FCategories->setSpacing(4);
     FCategories->setFixedWidth(112);
 
     FPages = new QStackedWidget(this);
@@ -81,7 +92,7 @@ TOptionForm::TOptionForm(const TOptionFormSetup &setup, QWidget *parent)
     grid->addWidget(FPages, 1, 1);
     grid->addWidget(buttons, 2, 0, 1, 2);
     grid->setColumnStretch(1, 1);
-    resize(620, 470);
+    resize(640, 600);
 
     connect(FCategories, &QListWidget::currentRowChanged, this, &TOptionForm::CategoryChosen);
 }
