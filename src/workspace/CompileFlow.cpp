@@ -1,5 +1,7 @@
 #include "CompileFlow.h"
 
+#include <algorithm>
+
 #include "FileIO.h"
 #include "KRELCompiler.h"
 #include "OutputFileName.h"
@@ -40,7 +42,7 @@ void TCompileFlow::CompileFile() {
                                   "the compiler.\r\n\r\nDo you want to save this output manually?",
                                   pkConfirmation, pbYesNo) == prYes) {
         target = FPrompt.SaveDialog("Save compiled script as...", "Standart SQS (*.sqs)|*.sqs|All Files (*.*)|*.*",
-                                    "sqs", "");
+                                    "sqs", FWorkspace.DialogFolder());
     }
     if (target) {
         // A KREL document saved under a ".sqs" name would be overwritten by its own output.
@@ -51,13 +53,20 @@ void TCompileFlow::CompileFile() {
                                pkWarning, pbOK);
             return;
         }
+        // Unsaved edits in the open copy of the output are the user's work too.
+        const int open = FWorkspace.FindDocument(*target);
+        if (open >= 0 && FWorkspace.Document(open).Modified &&
+            FPrompt.MessageBox(*target + " has unsaved changes that the compiled script will replace.\r\n\r\n"
+                                         "Do you want to replace them?",
+                               pkConfirmation, pbYesNo) != prYes)
+            return;
         if (const TFileResult written = WriteFileAtomic(*target, output.Text()); !written) {
             FWorkspace.ReportWriteFailure(*target, written.Error);
             return;
         }
         // The open copy of the output is stale now, even when the file's age,
         // counted in two-second steps, did not move since the last compile.
-        if (const int open = FWorkspace.FindDocument(*target); open >= 0)
+        if (open >= 0)
             FWorkspace.Document(open).FileAge = -1;
         FWorkspace.AddDocument(FWorkspace.DisplayNameOf(*target), *target, false, true, output, dtSQS);
     }
@@ -90,15 +99,15 @@ void TCompileFlow::ShowErrorList(const TKRELErrorMessages &diagnostics, int inde
     FView.ErrorListChanged(FErrorLines, visible);
 }
 
-std::optional<TColor> LineColour(const TMemoInfo &document, int line) {
-    std::optional<TColor> colour;
-    if (document.MarkedLine > 0 && document.MarkedLine == line)
-        colour = kMarkedLineColour;
+std::vector<std::pair<int, TColor>> LineColours(const TMemoInfo &document) {
+    std::vector<std::pair<int, TColor>> colours;
     if (document.ErrorLinesMarked)
         for (const TKRELErrorMessage &message : document.Diagnostics)
-            if (static_cast<int64_t>(message.Line) + 1 == line)
-                return kErrorLineColour;
-    return colour;
+            colours.emplace_back(static_cast<int>(message.Line) + 1, kErrorLineColour);
+    if (document.MarkedLine > 0 &&
+        std::none_of(colours.begin(), colours.end(), [&](const auto &c) { return c.first == document.MarkedLine; }))
+        colours.emplace_back(document.MarkedLine, kMarkedLineColour);
+    return colours;
 }
 
 void TCompileFlow::JumpToDiagnostic(int item) {

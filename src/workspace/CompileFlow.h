@@ -39,7 +39,7 @@ private:
     std::vector<std::string> FErrorLines;
 };
 
-// The background of line (from 1) of a document: light yellow for the line
-// marked from the label list, light red for a line with a diagnostic while
-// the document's diagnostics are marked; none otherwise.
-std::optional<TColor> LineColour(const TMemoInfo &document, int line);
+// The lines (from 1) of a document with a background of their own: light
+// yellow for the line marked from the label list, light red for every line
+// with a diagnostic while the document's diagnostics are marked (red wins).
+std::vector<std::pair<int, TColor>> LineColours(const TMemoInfo &document);

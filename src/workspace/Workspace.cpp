@@ -1,6 +1,7 @@
 #include "Workspace.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <ctime>
 
 #include "CompileFlow.h"
@@ -62,12 +63,23 @@ TLineList TemplateLines(TTemplate kind) {
 
 TDocumentType TemplateType(TTemplate kind) { return kind == tpKREL ? dtKREL : kind == tpSQS ? dtSQS : dtText; }
 
+// The folder part of a path, without the last "/".
+std::string FolderOf(std::string_view path) {
+    const std::size_t slash = path.find_last_of('/');
+    if (slash == std::string_view::npos)
+        return ".";
+    return std::string(path.substr(0, std::max<std::size_t>(slash, 1)));
+}
+
 }  // namespace
 
 TWorkspace::TWorkspace(TEditorFactory &editors, TPrompt &prompt, TWorkspaceView &view, TSynEditOptions &options,
                        TSynSQSSyn &sharedHighlighter, TRescentFilelist *recentFiles)
     : FEditors(editors), FPrompt(prompt), FView(view), FOptions(options), FShared(sharedHighlighter),
-      FRecent(recentFiles) {}
+      FRecent(recentFiles) {
+    if (const char *home = std::getenv("HOME"); home && *home)
+        FLastFolder = home;
+}
 
 TWorkspace::~TWorkspace() = default;
 
@@ -86,8 +98,10 @@ std::string TWorkspace::DisplayNameOf(std::string_view path) {
 int TWorkspace::FindDocument(std::string_view path) const {
     if (path.find_first_not_of(" \t\r\n") == std::string_view::npos)
         return -1;
+    // The same file reached through "..", another spelling or a link is the same document.
+    const std::string wanted(path);
     for (int i = 0; i < Count(); ++i)
-        if (Document(i).FileName == path)
+        if (Document(i).FileName == path || (!Document(i).FileName.empty() && SamePath(Document(i).FileName, wanted)))
             return i;
     return -1;
 }
@@ -98,11 +112,34 @@ bool TWorkspace::OpenDocumentFile(const std::string &path, bool quiet) {
             FPrompt.MessageBox(path + " does not exists.", pkInformation, pbOK);
         return false;
     }
-    bool read = true;
+    TFileResult read;
     AddDocumentFilledBy(DisplayNameOf(path), path, quiet, false,
-                        [&](TEditor &editor) { return read = static_cast<bool>(editor.LoadFile(path)); },
+                        [&](TEditor &editor) { return static_cast<bool>(read = editor.LoadFile(path)); },
                         DocumentTypeOf(path));
-    return read;
+    if (!read && !quiet)
+        FPrompt.MessageBox("The file " + path + " could not be opened: " + read.Error, pkError, pbOK);
+    if (read)
+        FLastFolder = FolderOf(path);
+    return static_cast<bool>(read);
+}
+
+void TWorkspace::OpenWithDialog() {
+    const std::vector<std::string> files = FPrompt.OpenDialog(
+        "Open File",
+        "Support Files|*.krel;*.sqs;*.sqm;*.txt|Extended SQS (*.krel)|*.krel|SQS (*.sqs)|*.sqs|SQM "
+        "(*.sqm)|*.sqm|Textfiles (*.txt)|*.txt|All Files (*.*)|*.*",
+        DialogFolder());
+    // Last to first, so the first file of the dialog's list ends up current.
+    for (auto file = files.rbegin(); file != files.rend(); ++file)
+        OpenDocumentFile(*file, false);
+    if (!files.empty())
+        FLastFolder = FolderOf(files.front());
+}
+
+std::string TWorkspace::DialogFolder() const {
+    if (IsValid(FCurrent) && !Document(FCurrent).FileName.empty())
+        return FolderOf(Document(FCurrent).FileName);
+    return FLastFolder;
 }
 
 void TWorkspace::CreateHighlighter(TMemoInfo &document) {
@@ -131,7 +168,7 @@ void TWorkspace::ConnectEditor(TMemoInfo &document) {
     TEditor &editor = *document.Editor;
     editor.OnTextChanged = [this, &editor](int) { TextChanged(editor); };
     editor.OnStatusChanged = [this, &editor] { StatusChanged(editor); };
-    editor.OnSpecialLineColor = [&document](int line) { return LineColour(document, line); };
+    editor.OnLineColours = [&document] { return LineColours(document); };
 }
 
 void TWorkspace::AddDocument(const std::string &displayName, const std::string &path, bool quiet, bool background,
@@ -261,12 +298,16 @@ bool TWorkspace::SaveDocument(int index, bool saveAs) {
     std::string target = document.FileName;
     if (saveAs || target.empty()) {
         const TSaveFilter filter = SaveFilterOf(document.FileType);
-        const std::optional<std::string> chosen =
-            FPrompt.SaveDialog("Save " + StripModifiedMark(TabCaption(index)) + " as...", filter.Filter,
-                               filter.Extension, document.FileName);
+        // An untitled document proposes its tab name with its type's extension.
+        const std::string proposed = document.FileName.empty()
+                                         ? DialogFolder() + "/" + document.DisplayName + "." + std::string(filter.Extension)
+                                         : document.FileName;
+        const std::optional<std::string> chosen = FPrompt.SaveDialog(
+            "Save " + StripModifiedMark(TabCaption(index)) + " as...", filter.Filter, filter.Extension, proposed);
         if (!chosen)
             return false;
         target = *chosen;
+        FLastFolder = FolderOf(target);
     }
     if (const TFileResult written = WriteFileAtomic(target, document.Editor->Lines().Text()); !written)
         return ReportWriteFailure(target, written.Error);
@@ -320,6 +361,9 @@ void TWorkspace::RemoveDocument(int index) {
 bool TWorkspace::ConfirmExit(bool fromMenu) {
     if (FExitConfirmed)
         return true;
+    // The documents given up with No are left modified until the whole pass
+    // succeeded: a cancelled exit must not make their edits closable unasked.
+    std::vector<int> givenUp;
     for (int i = 0; i < Count(); ++i) {
         TMemoInfo &document = Document(i);
         if (!document.Modified)
@@ -333,8 +377,11 @@ bool TWorkspace::ConfirmExit(bool fromMenu) {
         // A save that was asked for but did not happen stops the exit, so no work is lost.
         if (answer == prYes && !SaveDocument(i, document.FileName.empty()))
             return false;
-        document.Modified = false;
+        if (answer == prNo)
+            givenUp.push_back(i);
     }
+    for (const int i : givenUp)
+        Document(i).Modified = false;
     FExitConfirmed = true;
     if (fromMenu)
         FView.CloseRequested();
@@ -351,7 +398,15 @@ void TWorkspace::ReloadDocument(int index) {
     std::string bytes;
     if (!ReadFileBytes(document.FileName, bytes))
         return;
-    document.Editor->SetLines(TLineList::FromText(bytes));
+    if (document.Modified) {
+        // The user's unsaved edits stay one undo step away.
+        std::string text = TLineList::FromText(bytes).TakeText();
+        if (text.ends_with("\r\n"))
+            text.resize(text.size() - 2);
+        document.Editor->ReplaceRange(0, document.Editor->Text().size(), text);
+    } else {
+        document.Editor->SetLines(TLineList::FromText(bytes));
+    }
     document.Modified = false;
     document.FileAge = age;
     FView.StateChanged();

@@ -11,7 +11,12 @@ protected:
     TKRELCompiler Compiler;
     TCompileFlow Flow{Workspace, Prompt, View, Compiler};
 
-    std::optional<TColor> ColourOfCurrent(int line) { return LineColour(*Workspace.Current(), line); }
+    std::optional<TColor> ColourOfCurrent(int line) {
+        for (const auto &[marked, colour] : LineColours(*Workspace.Current()))
+            if (marked == line)
+                return colour;
+        return std::nullopt;
+    }
 };
 
 TEST_F(CompileFlowTest, WritesBesideTheSourceAndOpensTheResultBehindIt) {
@@ -34,6 +39,34 @@ TEST_F(CompileFlowTest, WritesBesideTheSourceAndOpensTheResultBehindIt) {
     EXPECT_EQ(Workspace.Count(), 2);
     EXPECT_EQ(EditorOf(1).Lines()[2], "_a = 1") << EditorOf(1).Lines().Text();
     EXPECT_EQ(Prompt.Messages.size(), 2u);
+}
+
+TEST_F(CompileFlowTest, AskBeforeReplacingUnsavedEditsOfTheOpenOutput) {
+    const std::string source = File("a.krel", "hint \"x\"\n");
+    Workspace.OpenDocumentFile(source, false);
+    Flow.CompileFile();
+    const std::string output = Dir / "a.sqs";
+    const std::string written = ReadTestFile(output);
+    Workspace.ActivateDocument(1);
+    EditorOf(1).TypeText("my note ");
+    Workspace.ActivateDocument(0);
+    EditorOf(0).TypeText("_b = 2 ");
+
+    Prompt.Messages.clear();
+    Prompt.Answers = {prNo};
+    Flow.CompileFile();
+    ASSERT_EQ(Prompt.Messages.size(), 1u) << "No writes nothing and reports no success";
+    EXPECT_EQ(Prompt.Messages[0].Text, output + " has unsaved changes that the compiled script will replace.\r\n\r\n"
+                                                "Do you want to replace them?");
+    EXPECT_EQ(ReadTestFile(output), written);
+    EXPECT_TRUE(EditorOf(1).Lines().Text().starts_with("my note "));
+
+    Prompt.Answers = {prYes};
+    Flow.CompileFile();
+    EXPECT_NE(ReadTestFile(output).find("_b = 2"), std::string::npos);
+    EXPECT_NE(EditorOf(1).Lines().Text().find("_b = 2"), std::string::npos);
+    EditorOf(1).Undo();
+    EXPECT_TRUE(EditorOf(1).Lines().Text().starts_with("my note ")) << "the replaced edits are one undo away";
 }
 
 TEST_F(CompileFlowTest, WarningsAreShownThenTheSuccess) {

@@ -66,6 +66,35 @@ TEST_F(WorkspaceTest, OpeningAnOpenFileAsksAndKeepsUnsavedEditsOfAnUnchangedFile
     EXPECT_EQ(Workspace.CurrentDocument(), 0) << "both answers switch to the document";
 }
 
+TEST_F(WorkspaceTest, FileDialogsStartWhereTheUserWorksAndSayWhyAFileDidNotOpen) {
+    std::filesystem::create_directory(Dir / "work");
+    Workspace.OpenDocumentFile(File("work/a.sqs"), false);
+    Prompt.OpenAnswers = {{}};
+    Workspace.OpenWithDialog();
+    EXPECT_EQ(Prompt.DialogPaths.back(), Dir / "work") << "the current document's folder";
+    Workspace.NewDocument(tpKREL);
+    Prompt.SaveAnswers = {std::nullopt};
+    Workspace.SaveDocument(1, false);
+    EXPECT_EQ(Prompt.DialogPaths.back(), Dir / "work/Edit1.krel") << "the folder last used and the tab's name";
+
+    Editors.LoadError = "Permission denied";
+    Prompt.OpenAnswers = {{File("locked.sqs")}};
+    Workspace.OpenWithDialog();
+    EXPECT_EQ(Workspace.Count(), 2);
+    EXPECT_EQ(Prompt.Messages.back().Text, "The file " + Dir / "locked.sqs" + " could not be opened: Permission denied");
+}
+
+TEST_F(WorkspaceTest, OneFileReachedByTwoPathsIsOneDocument) {
+    std::filesystem::create_directory(Dir / "misc");
+    const std::string path = File("misc/dup.krel");
+    std::filesystem::create_symlink(path, Dir / "link.krel");
+    Workspace.OpenDocumentFile(path, true);
+    for (const std::string &other : {Dir / "misc/../misc/dup.krel", Dir / "link.krel", Dir / "misc//dup.krel"}) {
+        Workspace.OpenDocumentFile(other, true);
+        EXPECT_EQ(Workspace.Count(), 1) << other;
+    }
+}
+
 TEST_F(WorkspaceTest, ClosingAModifiedDocumentNeverLosesItsText) {
     Workspace.NewDocument(tpKREL);
     EditorOf(0).TypeText("work");
@@ -122,12 +151,13 @@ TEST_F(WorkspaceTest, ExitAsksForEveryModifiedDocumentAndStopsRatherThanLoseWork
     EXPECT_EQ(Prompt.Messages[0].Text, "Save changes to " + Dir / "a.sqs");
     EXPECT_EQ(Prompt.Messages[1].Text, "Do you want to save 'Edit1'");
     EXPECT_FALSE(Workspace.ExitConfirmed());
+    EXPECT_TRUE(Workspace.Document(0).Modified) << "a cancelled exit keeps the edits answered with No";
     EXPECT_TRUE(Workspace.Document(1).Modified);
-    Prompt.Answers = {prYes};
+    Prompt.Answers = {prNo, prYes};
     Prompt.SaveAnswers = {std::nullopt};
     EXPECT_FALSE(Workspace.ConfirmExit(true)) << "a cancelled save stops the exit";
     EXPECT_TRUE(Workspace.Document(1).Modified);
-    Prompt.Answers = {prNo};
+    Prompt.Answers = {prNo, prNo};
     EXPECT_TRUE(Workspace.ConfirmExit(true));
     EXPECT_EQ(View.CloseRequests, 1);
     EXPECT_TRUE(Workspace.ConfirmExit(false)) << "asked once only";
@@ -158,13 +188,25 @@ TEST_F(WorkspaceTest, ChangesByOtherProgramsAreOfferedForReloading) {
     EXPECT_EQ(EditorOf(0).Lines()[0], "new a");
     EXPECT_EQ(EditorOf(1).Lines()[0], "new b");
 
+    // A reload over unsaved edits can be undone.
+    Workspace.ActivateDocument(1);
+    EditorOf(1).TypeText("mine ");
+    WriteTestFile(b, "newer b");
+    Touch(b, 4);
+    Prompt.Answers = {prYes};
+    Workspace.CheckExternalChanges();
+    EXPECT_EQ(EditorOf(1).Lines()[0], "newer b");
+    EXPECT_FALSE(Workspace.Document(1).Modified);
+    EditorOf(1).Undo();
+    EXPECT_EQ(EditorOf(1).Lines()[0], "mine new b");
+
     std::filesystem::remove(c);
     for (int round = 0; round < 2; ++round) {
         Prompt.Answers = {prYes};
         Workspace.CheckExternalChanges();
         EXPECT_EQ(EditorOf(2).Lines()[0], "old c") << "a deleted file is asked about every time and changes nothing";
     }
-    EXPECT_EQ(Prompt.Messages.size(), 4u);
+    EXPECT_EQ(Prompt.Messages.size(), 5u);
 }
 
 TEST_F(WorkspaceTest, OptionsAndColoursReachEveryEditor) {

@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "RegistryStore.h"
+#include "Icons.h"
 #include "MainWindow.h"
 #include "PdfPrint.h"
 
@@ -24,6 +25,7 @@ int main(int argc, char **argv) {
     QApplication application(argc, argv);
     std::setlocale(LC_TIME, "");
     QApplication::setApplicationName(QStringLiteral("KREL-Edit"));
+    QApplication::setWindowIcon(KrelIcon("krel-edit"));
     TForm1Setup setup;
     setup.SettingsFolder = TRegistryStore::DefaultFolder();
     setup.ProgramFolder = QCoreApplication::applicationDirPath().toStdString();

@@ -59,17 +59,23 @@ public:
     bool HasFocus() const override { return hasFocus(); }
     void Repaint() override;
 
+    // The editor gives up its own bindings of these keys, so the window's
+    // commands that use them get them even while the editor has the focus.
+    void ReleaseKeys(const QList<QKeySequence> &keys);
+
 protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
     long Send(unsigned int message, unsigned long wParam = 0, long lParam = 0) const;
     void RefreshLineColours();
+    void FitLineNumberMargin();
     int MarkerForColour(TColor colour);
 
     std::unique_ptr<TSynLexer> FLexer;
     TSynEditOptions FOptions;
     bool FLoading = false;
+    int FMarginDigits = -1;
     std::map<int, int> FBookmarkColumns;
     std::map<TColor, int> FColourMarkers;  // background colour -> marker number
     std::vector<std::pair<int, int>> FColouredLines;  // line, marker handle

@@ -42,9 +42,12 @@ QString Utf8(const std::string &text) { return QString::fromStdString(text); }
 TForm1::TForm1(const TForm1Setup &setup)
     : FOwnPrompt(setup.Prompt ? nullptr : std::make_unique<TQtPrompt>(this)),
       FPrompt(setup.Prompt ? setup.Prompt : FOwnPrompt.get()), FProgramFolder(setup.ProgramFolder),
+      FOpenUrl(setup.OpenUrl ? setup.OpenUrl
+                             : [](const std::string &url) { return QDesktopServices::openUrl(QUrl(Utf8(url))); }),
       FStore(std::make_unique<TRegistryStore>(setup.SettingsFolder)) {
     setWindowTitle(QStringLiteral("KREL-Edit"));
     resize(800, 598);
+    setToolButtonStyle(Qt::ToolButtonIconOnly);  // whatever the desktop's style prefers
     CreateActions();
     CreateToolbars();
     CreateLayout();
@@ -96,7 +99,7 @@ void TForm1::CreateActions() {
         const QString hint = QString::fromLatin1(definition.Hint);
         action->setToolTip(hint.isEmpty() ? action->text() : hint);
         action->setStatusTip(hint);
-        action->setIcon(ActionIcon(definition.Icon));
+        action->setIcon(KrelIcon(definition.Icon));
         if (definition.Handler)
             connect(action, &QAction::triggered, this, definition.Handler);
         else
@@ -135,6 +138,7 @@ void TForm1::CreateToolbars() {
     auto *spacer = new QWidget(this);
     spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     QToolBar *closeBar = addToolBar(QStringLiteral("CloseButtonBar"));
+    closeBar->setIconSize(QSize(16, 16));
     closeBar->setMovable(false);
     closeBar->addWidget(spacer);
     closeBar->addAction(CloseFileAction);
@@ -159,7 +163,8 @@ void TForm1::CreateMenus() {
     menu(file, {nullptr, ExitAction});
     menu(menuBar()->addMenu(QStringLiteral("&Edit")),
          {UndoAction, RedoAction, nullptr, CutAction, CopyAction, PasteAction});
-    menu(menuBar()->addMenu(QStringLiteral("&Compiler")),
+    // Alt+C is block select; the menu's mnemonic keeps clear of it.
+    menu(menuBar()->addMenu(QStringLiteral("C&ompiler")),
          {CompileFileAction, CheckSyntaxAction, nullptr, CompileAllAction, nullptr, ErrorShowAction});
     menu(menuBar()->addMenu(QStringLiteral("&Tools")), {showComrefAction, showPEAction, showLBAction, showObjRefAction});
     QMenu *help = menu(menuBar()->addMenu(QStringLiteral("&Hilfe")), {HelpAction, nullptr});
@@ -204,6 +209,8 @@ void TForm1::CreateLayout() {
                                                CompileFileAction, ErrorShowAction, PrintPreviewAction, PrintAction,
                                                CloseFileAction});
     addActions(QList<QAction *>(FDocumentPopup->BookmarkActions().begin(), FDocumentPopup->BookmarkActions().end()));
+    for (QAction *action : actions())
+        FEditors->ReservedKeys.append(action->shortcuts());
     connect(FDocumentPopup, &TDocumentPopup::GotoBookmark, this, [this](int number) {
         if (TEditor *editor = CurrentEditor())
             editor->GotoBookmark(number);
@@ -215,11 +222,11 @@ void TForm1::CreateLayout() {
 }
 
 void TForm1::CreateStatusBar() {
+    // The panels are at least as wide as designed and grow with their text ("Line 2331462, Column 120").
     const int widths[3] = {0, 125, 50};
     for (int i = 0; i < 3; ++i) {
         FStatus[i] = new QLabel(this);
-        if (widths[i])
-            FStatus[i]->setFixedWidth(widths[i]);
+        FStatus[i]->setMinimumWidth(widths[i]);
         FStatus[i]->setAlignment(i == 1 ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
         if (i == 0)
             statusBar()->addWidget(FStatus[i], 1);
@@ -321,14 +328,7 @@ void TForm1::NewFileActionExecute() {
     UpdateActionStates();
 }
 
-void TForm1::OpenFileActionExecute() {
-    const std::vector<std::string> files = FPrompt->OpenDialog(
-        "Open File", "Support Files|*.krel;*.sqs;*.sqm;*.txt|Extended SQS (*.krel)|*.krel|SQS (*.sqs)|*.sqs|SQM "
-                     "(*.sqm)|*.sqm|Textfiles (*.txt)|*.txt|All Files (*.*)|*.*");
-    // Last to first, so the first file of the dialog's list ends up current.
-    for (auto file = files.rbegin(); file != files.rend(); ++file)
-        FWorkspace->OpenDocumentFile(*file, false);
-}
+void TForm1::OpenFileActionExecute() { FWorkspace->OpenWithDialog(); }
 
 void TForm1::SaveActionExecute() { FWorkspace->SaveDocument(FTabs->currentIndex(), false); }
 
@@ -413,7 +413,7 @@ void TForm1::showPEActionExecute() {
 void TForm1::HelpActionExecute() {
     TEditor *editor = CurrentEditor();
     if (editor && editor->HasFocus()) {
-        showComrefActionExecute();
+        FPanes->ShowRightPage(TSidePanes::rpCommands);
         return;
     }
     FPrompt->MessageBox("Sorry, the Help-feature is still not be implemented!\r\nBut you can get help on:\r\n\r\n" +
@@ -421,11 +421,15 @@ void TForm1::HelpActionExecute() {
                         pkInformation, pbOK);
 }
 
-void TForm1::HomepageActionExecute() {
-    QDesktopServices::openUrl(QUrl(QString::fromLatin1(ProductHomePage.data())));
-}
+void TForm1::HomepageActionExecute() { OpenWebPage(ProductHomePage); }
 
-void TForm1::ForumActionExecute() { QDesktopServices::openUrl(QUrl(QString::fromLatin1(ProductForumPage.data()))); }
+void TForm1::ForumActionExecute() { OpenWebPage(ProductForumPage); }
+
+void TForm1::OpenWebPage(std::string_view url) {
+    if (!FOpenUrl(std::string(url)))
+        FPrompt->MessageBox("No web browser could be started. The page is at:\r\n\r\n" + std::string(url), pkInformation,
+                            pbOK);
+}
 
 void TForm1::AboutActionExecute() {
     QMessageBox::about(this, QStringLiteral("About KREL-Edit"),
