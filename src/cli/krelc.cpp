@@ -141,6 +141,8 @@ int main(int argc, char **argv) {
         return UsageError("no source file given");
     if (options.HasOutput && options.Sources.size() > 1)
         return UsageError("'-o' takes one source file only");
+    if (std::count(options.Sources.begin(), options.Sources.end(), "-") > 1)
+        return UsageError("'-' (standard input) can be read only once");
 
     TKRELCompiler compiler;
     int status = exOk;

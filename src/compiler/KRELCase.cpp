@@ -83,11 +83,17 @@ bool TKRELCompiler::TranslateCase(std::size_t keyword, std::size_t end, const st
 // value or a comma list, and the default arm "else : { body }" or
 // "else { body }". Line breaks and tabs inside values count as blanks, other
 // control characters are left out; quoted text is never structure.
+//
+// Each character is looked at once: whether the values so far are the word
+// "else" is only worked out when they hold exactly four visible characters,
+// which a "{" that joins them ends for good.
 bool TKRELCompiler::ReadCaseArms(const TBlock &caseBlock, std::vector<TCaseCondition> &conditions) {
     bool ok = true;
     bool inValue = false;
     bool inString = false;
     std::string values;
+    std::size_t visible = 0;  // characters of values above code 32
+    auto isVisible = [](char c) { return static_cast<unsigned char>(c) > 32; };
     std::size_t i = caseBlock.Open + 1;
     while (i < caseBlock.Close) {
         const char c = FWork[i];
@@ -95,6 +101,7 @@ bool TKRELCompiler::ReadCaseArms(const TBlock &caseBlock, std::vector<TCaseCondi
         if (!inValue) {
             if (!blank) {
                 values.assign(1, c);
+                visible = isVisible(c) ? 1 : 0;
                 inString = c == '"';
                 inValue = true;
             }
@@ -104,12 +111,14 @@ bool TKRELCompiler::ReadCaseArms(const TBlock &caseBlock, std::vector<TCaseCondi
         if (c == '"')
             inString = !inString;
         const bool separator =
-            !inString && (c == ':' || (c == '{' && NormalizeSpace(values) == kDefaultArm));
+            !inString && (c == ':' || (c == '{' && visible == kDefaultArm.size() && NormalizeSpace(values) == kDefaultArm));
         if (!separator) {
-            if (blank)
+            if (blank) {
                 values += ' ';
-            else if (static_cast<unsigned char>(c) == 0 || static_cast<unsigned char>(c) > 31)
+            } else if (static_cast<unsigned char>(c) == 0 || static_cast<unsigned char>(c) > 31) {
                 values += c;
+                visible += isVisible(c) ? 1 : 0;
+            }
             ++i;
             continue;
         }

@@ -95,6 +95,10 @@ private:
 
 std::string_view CutLineComment(std::string_view line) { return line.substr(0, line.find("//")); }
 
+// Editors on Windows start UTF-8 files with these bytes; they are no text of
+// the script, and kept they would stand before the first keyword or comment.
+constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
+
 }  // namespace
 
 bool TKRELCompiler::Compile(TLineList source) {
@@ -150,7 +154,7 @@ bool TKRELCompiler::RemoveComments() {
     std::size_t openLine = 0;
     std::size_t openOffset = 0;
     for (std::size_t i = 0; i < SourceCopy.Count(); ++i) {
-        const std::string_view line = CutLineComment(SourceCopy[i]);
+        const std::string_view line = CutLineComment(SourceLine(i));
         const auto lineNo = static_cast<int32_t>(i);
         std::size_t j = 0;
         while (j < line.size()) {
@@ -180,11 +184,16 @@ bool TKRELCompiler::RemoveComments() {
 
     ReportAtLine(TMessageId::miCommentNotClosed, static_cast<int32_t>(openLine));
     for (std::size_t i = openLine; i < SourceCopy.Count(); ++i) {
-        const std::string_view line = CutLineComment(SourceCopy[i]);
+        const std::string_view line = CutLineComment(SourceLine(i));
         writer.Append(i == openLine ? line.substr(openOffset) : line, static_cast<int32_t>(i));
         writer.EndLine(static_cast<int32_t>(i), static_cast<int32_t>(i) + 1);
     }
     return false;
+}
+
+std::string_view TKRELCompiler::SourceLine(std::size_t i) const {
+    const std::string_view line = SourceCopy[i];
+    return i == 0 && line.starts_with(kUtf8ByteOrderMark) ? line.substr(kUtf8ByteOrderMark.size()) : line;
 }
 
 bool TKRELCompiler::CheckStringLiterals() {
@@ -313,6 +322,9 @@ std::optional<TKRELCompiler::TKeywordHit> TKRELCompiler::FindConstruct(std::size
 // its matching ")"; parentheses inside string literals do not count. A "{"
 // before the condition closes is reported as braceError and ends it; so is a
 // nested "(" when nestedError is given (a case variable takes no parentheses).
+// A ")" before any "(" takes the depth below zero, so the condition can no
+// longer close: the scan goes on to the "{" and reports braceError there
+// rather than dropping the ")" unseen.
 TKRELCompiler::TCondition TKRELCompiler::ExtractCondition(std::size_t keyword, std::size_t end, TMessageId braceError,
                                                           std::optional<TMessageId> nestedError, bool &ok) {
     std::size_t open = std::string_view::npos;
@@ -338,13 +350,33 @@ TKRELCompiler::TCondition TKRELCompiler::ExtractCondition(std::size_t keyword, s
             else if (nestedError)
                 return fail(*nestedError, i);
         } else if (c == ')') {
-            if (depth > 0 && --depth == 0)
+            if (depth == 0)
+                return SkipToBrace(i + 1, end, braceError, keyword, ok);
+            if (--depth == 0)
                 return {taken(i), i + 1};
         } else if (c == '{') {
             return fail(braceError, i);
         }
     }
     return {taken(end), end};
+}
+
+// The rest of a condition that can no longer close: nothing is taken, and the
+// first "{" outside string literals is reported as braceError.
+TKRELCompiler::TCondition TKRELCompiler::SkipToBrace(std::size_t from, std::size_t end, TMessageId braceError,
+                                                     std::size_t keyword, bool &ok) {
+    bool inString = false;
+    for (std::size_t i = from; i < end; ++i) {
+        const char c = FWork[i];
+        if (c == '"') {
+            inString = !inString;
+        } else if (c == '{' && !inString) {
+            Report(braceError, keyword);
+            ok = false;
+            return {{}, i};
+        }
+    }
+    return {{}, end};
 }
 
 // The head that if and while share: the condition, a warning when it is

@@ -38,6 +38,7 @@ public:
     // Messages() holds only warnings. False: Messages() holds at least one
     // error and Compiled() is to be ignored. The compiler keeps its own copy
     // of the source; a caller that needs no more of its list moves it in.
+    // A UTF-8 byte-order mark at the start of the source is dropped.
     bool Compile(TLineList source);
     // Appends a diagnostic to Messages().
     void AddMessage(int32_t line, uint8_t kind, std::string text, int32_t code);
@@ -59,6 +60,8 @@ private:
         TMessageId WithoutBlock;
     };
 
+    // Source line i, without a UTF-8 byte-order mark at the start of the text.
+    std::string_view SourceLine(std::size_t i) const;
     bool RemoveComments();
     bool CheckStringLiterals();
     bool CheckBlocks();
@@ -83,6 +86,7 @@ private:
                                                 TCondition &condition, bool &ok);
     TCondition ExtractCondition(std::size_t keyword, std::size_t end, TMessageId braceError,
                                 std::optional<TMessageId> nestedError, bool &ok);
+    TCondition SkipToBrace(std::size_t from, std::size_t end, TMessageId braceError, std::size_t keyword, bool &ok);
 
     // The only three shapes of line the translation generates besides copies.
     static std::string Label(std::string_view prefix, int32_t n);

@@ -127,7 +127,8 @@ TEST(Krelc, GoesOnAfterAFailedSourceAndReportsTheWorstStatus) {
 
 TEST(Krelc, UsageErrorsAndInformation) {
     TTempDir dir;
-    for (const char *arguments : {"", "--bogus x.krel", "-o", "-o out.sqs a.krel b.krel", "--diagnostics=xml a.krel"}) {
+    for (const char *arguments :
+         {"", "--bogus x.krel", "-o", "-o out.sqs a.krel b.krel", "--diagnostics=xml a.krel", "- -", "--check - a.krel -"}) {
         const TRun run = Krelc(dir, arguments);
         EXPECT_EQ(run.Status, 2) << arguments;
         EXPECT_TRUE(run.Err.starts_with("krelc: ")) << run.Err;

@@ -68,6 +68,17 @@ const TDiagnosed kDiagnosed[] = {
      {Error(0, "conditionvariable of case-construct need to be closed"),
       Error(0, "case-construct without conditionvariable")}},
     {"CaseWithoutVariable", "case () { 1: {a} }\n", {Error(0, "case-construct without conditionvariable")}},
+    // A ")" before the "(" takes the parenthesis depth below zero: the
+    // condition never closes before the "{", and the ")" is not dropped unseen.
+    {"StrayCloserBeforeIfCondition", "x\nif ) (_a) {b}\n",
+     {Error(1, "if-construct without condition"), Warning(1, "Warn: if-construct with zero-length condition", -2)}},
+    {"StrayCloserBeforeCaseVariable", "x\ncase ) (_x) {1: {a}}\n",
+     {Error(1, "conditionvariable of case-construct need to be closed"),
+      Error(1, "case-construct without conditionvariable")}},
+    {"StrayCloserBeforeForConditions", "for ) (a; b; c) {x}\n",
+     {Error(0, "for-construct without conditions"), Error(0, "for-construct has only 1 conditions; need 3")}},
+    // Braces among the values of an arm are value text: no arm is read.
+    {"CaseBodyOfNestedBraces", "case (x) {{{{}}}}\n", {Error(0, "case-construct without conditions")}},
     {"CaseWithoutBlock", "a\ncase (_x)\n", {Error(1, "case-construct without block")}},
     {"CaseTextBetweenColonAndBrace", "case (_x) {\n 1: x {a}\n}\n",
      {Error(1, "Characters between \":\" and \"{\" are not allowed? Maybe you forget \"{}\"?")}},
