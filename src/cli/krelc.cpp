@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <string>
 #include <string_view>
 #include <unistd.h>
@@ -110,6 +113,13 @@ int CompileOne(TKRELCompiler &compiler, const std::string &source, const TOption
 }  // namespace
 
 int main(int argc, char **argv) {
+#if defined(__GLIBC__)
+    // A large script's buffers are made and let go several times over (read,
+    // split, work text, growing output). Served from the heap, the freed ones
+    // stay with the process and add up to the size of the script again;
+    // mapped one by one, each goes back to the system when it is let go.
+    mallopt(M_MMAP_THRESHOLD, 4 << 20);
+#endif
     TOptions options;
     bool optionsEnded = false;
     for (int i = 1; i < argc; ++i) {

@@ -1,12 +1,15 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "LineList.h"
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 // Text helpers of the KREL translation. Positions are 0-based byte offsets.
 //
@@ -32,6 +35,26 @@ inline bool IsWordChar(char c) {
            u == '#' || u > 127;
 }
 
+// The first position in [from, end) of s whose byte is one of Bytes, or end.
+// Scans for structure look at a large source once or twice, so they test 16
+// bytes at a time where the processor offers it (SSE2 on every x86-64).
+template <char... Bytes> std::size_t FindAny(std::string_view s, std::size_t from, std::size_t end) {
+    const char *p = s.data();
+#if defined(__SSE2__)
+    for (; from + 16 <= end; from += 16) {
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + from));
+        __m128i hits = _mm_setzero_si128();
+        ((hits = _mm_or_si128(hits, _mm_cmpeq_epi8(block, _mm_set1_epi8(Bytes)))), ...);
+        if (const int mask = _mm_movemask_epi8(hits))
+            return from + static_cast<std::size_t>(__builtin_ctz(static_cast<unsigned>(mask)));
+    }
+#endif
+    for (; from < end; ++from)
+        if (((p[from] == Bytes) || ...))
+            return from;
+    return end;
+}
+
 // The first brace block that opens at or after from, outside string literals.
 struct TBlock {
     std::size_t Open;   // position of "{"
@@ -52,6 +75,19 @@ std::vector<std::string_view> SplitOutside(std::string_view s, char separator);
 
 std::string RepeatString(std::string_view s, std::size_t n);
 
-// Splits text into lines (CR LF, CR or LF; no empty line after a final break)
-// and adds each to out as level tabs followed by the line after NormalizeSpace.
-void IndentLines(std::string_view text, std::size_t level, TLineList &out);
+// A label name: a prefix of up to 24 bytes followed by a number in decimal,
+// held without allocating (a large script has hundreds of thousands).
+class TLabelName {
+public:
+    TLabelName(std::string_view prefix, int64_t n);
+    operator std::string_view() const { return {FText.data(), FSize}; }
+
+private:
+    std::array<char, 48> FText;
+    std::size_t FSize;
+};
+
+// The first line break (CR or LF) in [from, end) of s, or end.
+std::size_t FindLineBreak(std::string_view s, std::size_t from, std::size_t end);
+// s without its leading and trailing characters with codes 0 to 32.
+std::string_view Trim(std::string_view s);

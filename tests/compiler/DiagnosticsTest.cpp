@@ -23,6 +23,15 @@ std::string Nested(int depth) {
     return source + std::string(static_cast<std::size_t>(depth), '}') + "\n";
 }
 
+// 1000 lines of "x", every hundredth with a block comment over three lines,
+// then last: far beyond the line map's first steps, with its lines shifted.
+std::string AfterManyComments(const std::string &last) {
+    std::string source;
+    for (int i = 1; i <= 1000; ++i)
+        source += i % 100 == 0 ? "x /* a\nb\n */ y\n" : "x\n";
+    return source + last;
+}
+
 const TDiagnosed kDiagnosed[] = {
     // Source preparation: all three checks run in one compilation.
     {"CommentNotClosedOnItsLineAndLaterChecksSeeItsText", "a\nb /* x\n\"\n",
@@ -98,6 +107,9 @@ const TDiagnosed kDiagnosed[] = {
      {Error(6, "if-construct without condition"), Warning(6, "Warn: if-construct with zero-length condition", -2)}},
     {"KeywordJoinedToAnEarlierLineByAComment", "a /* x\n\n */ if () {x}\n",
      {Warning(2, "Warn: if-construct with zero-length condition", -2)}},
+    {"ConstructFarDownAfterManyComments", AfterManyComments("if () {z}\n"),
+     {Warning(1020, "Warn: if-construct with zero-length condition", -2)}},
+    {"StringFarDownAfterManyComments", AfterManyComments("\"\n"), {Error(1020, "unclosed Stringliteral")}},
     {"DiagnosticsInsideBodiesAndAfterThem", "while (a) {\n\n  if () {x}\n}\nif () {y}\n",
      {Warning(2, "Warn: if-construct with zero-length condition", -2),
       Warning(4, "Warn: if-construct with zero-length condition", -2)}},
