@@ -114,8 +114,8 @@ bool TKRELCompiler::ReadCaseArms(const TBlock &caseBlock, std::vector<TCaseCondi
         }
         if (c == '"')
             inString = !inString;
-        const bool separator =
-            !inString && (c == ':' || (c == '{' && visible == kDefaultArm.size() && NormalizeSpace(values) == kDefaultArm));
+        const bool elseBrace = c == '{' && visible == kDefaultArm.size() && NormalizeSpace(values) == kDefaultArm;
+        const bool separator = !inString && (c == ':' || elseBrace);
         if (!separator) {
             if (blank) {
                 values += ' ';

@@ -77,8 +77,7 @@ void TKRELCompiler::Report(TMessageId id, std::size_t pos, std::string_view argu
 }
 
 void TKRELCompiler::ReportAtLine(TMessageId id, int32_t line, std::string_view argument) {
-    const TMessageDef &def = MessageDef(id);
-    AddMessage(line, def.Kind, MessageText(id, argument), def.Code);
+    FMessages.push_back(MakeMessage(id, line, argument));
 }
 
 // Translates the work text in [begin, end): the text before each construct is

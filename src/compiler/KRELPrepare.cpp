@@ -60,11 +60,8 @@ private:
 
 std::string_view CutLineComment(std::string_view line) { return line.substr(0, line.find("//")); }
 
-// Editors on Windows start UTF-8 files with these bytes; they are no text of
-// the script, and kept they would stand before the first keyword or comment.
-constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
-
-// Source line i, without a byte-order mark at the start of the text.
+// Source line i, without a byte-order mark at the start of the text: kept,
+// it would stand before the first keyword or comment.
 std::string_view SourceLine(const TLineList &source, std::size_t i) {
     const std::string_view line = source[i];
     return i == 0 && line.starts_with(kUtf8ByteOrderMark) ? line.substr(kUtf8ByteOrderMark.size()) : line;

@@ -19,6 +19,9 @@
 // on every line, so a scan that starts at a line start, after a brace or at a
 // keyword is outside any literal.
 
+// Editors on Windows start UTF-8 files with these bytes; they are no text of a script.
+inline constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
+
 // Every tab, LF and CR becomes a blank, then leading and trailing characters
 // with codes 0 to 32 go.
 std::string NormalizeSpace(std::string_view s);

@@ -37,7 +37,7 @@ int32_t TSourceLineMap::LineOfStrippedLine(std::size_t k) const {
 
 TSourceLineMap::TPlace TSourceLineMap::PlaceOf(std::size_t pos) const {
     const auto after = std::upper_bound(FCheckpoints.begin(), FCheckpoints.end(), pos);
-    const std::size_t c = static_cast<std::size_t>(after - FCheckpoints.begin()) - (after == FCheckpoints.begin() ? 0 : 1);
+    const auto c = static_cast<std::size_t>(after - FCheckpoints.begin()) - (after == FCheckpoints.begin() ? 0 : 1);
     TPlace place{c * kCheckpointEvery, FCheckpoints[c]};
     Advance(place, place.LineStart, pos);
     return place;
