@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "KRELCompiler.h"
+#include "SQSLabelCheck.h"
 #include "SourceGenerator.h"
 
 static void BM_Compile(benchmark::State &state) {
@@ -47,5 +48,17 @@ static void BM_CaseArmValueBeforeALargeBlock(benchmark::State &state) {
     CompileCase(state, text + "}\r\n}\r\n");
 }
 BENCHMARK(BM_CaseArmValueBeforeALargeBlock)->Unit(benchmark::kMillisecond);
+
+// The label check of an SQS script of 10^6 lines, from its text as read.
+static void BM_CheckSQSLabels(benchmark::State &state) {
+    const std::string text = GenerateSQSScript(static_cast<std::size_t>(state.range(0)));
+    for (auto _ : state) {
+        const TKRELErrorMessages findings = CheckSQSLabels(text);
+        if (findings.size() != (static_cast<std::size_t>(state.range(0)) + 10) / 11)
+            state.SkipWithError("each block of the generated script has one case-only difference");
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(text.size()));
+}
+BENCHMARK(BM_CheckSQSLabels)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

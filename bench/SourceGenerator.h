@@ -81,6 +81,37 @@ inline std::string GenerateKRELSource(std::size_t lines) {
     return text;
 }
 
+// A deterministic SQS script of about the given number of lines, written as
+// mission scripts write jumps: loops of labels with conditional jumps back,
+// jumps inside code braces and after ";", jumps to expressions, comment lines
+// and strings that mention goto. Every jump has its label; one jump of each
+// block of eleven lines spells it in another letter case.
+inline std::string GenerateSQSScript(std::size_t lines) {
+    std::string text;
+    std::size_t count = 0;
+    auto line = [&](const std::string &s) {
+        text += s;
+        text += "\r\n";
+        ++count;
+    };
+    for (std::size_t block = 0; count < lines; ++block) {
+        const std::string n = std::to_string(block);
+        line("#loop" + n);
+        line("; wait for the convoy, then goto \"loop" + n + "\" again");
+        line("\t_count = _count + 1");
+        line("\t? _count < 10 : _unit setDamage 0.5; goto \"loop" + n + "\"");
+        line("\t? alive _unit : if (_unit distance player < 50) then {goto \"Near" + n + "\"} else {goto \"far" + n +
+             "\"}");
+        line("\thint format [\"goto %1\", _count]");
+        line("\tgoto _return");
+        line("# near" + n);
+        line("\tplayer sideChat \"Move out\"");
+        line("#far" + n);
+        line("\t~2");
+    }
+    return text;
+}
+
 // A mission file of at least the given size: one vehicle entry after another.
 inline std::string GenerateMissionText(std::size_t bytes) {
     std::string text;

@@ -9,29 +9,23 @@ namespace {
 
 bool IsBlankByte(char c) { return static_cast<unsigned char>(c) <= 32; }
 
-// Letter case as the game ignores it in label names: ASCII letters.
-std::string Lower(std::string_view s) {
-    std::string result(s);
-    for (char &c : result)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    return result;
-}
-
 // The word goto, in any letter case, at position i of text.
 bool IsGotoAt(std::string_view text, std::size_t i) {
     if (i + 4 > text.size() || (i > 0 && IsWordChar(text[i - 1])))
         return false;
     if (i + 4 < text.size() && IsWordChar(text[i + 4]))
         return false;
-    return Lower(text.substr(i, 4)) == "goto";
+    for (std::size_t k = 0; k < 4; ++k)
+        if ((text[i + k] | 0x20) != "goto"[k])
+            return false;
+    return true;
 }
 
 // Reads the string literal whose opening quote is at position quote: its
-// text goes to value (a doubled quote inside stands for one), and the result
-// is the position after the closing quote, or npos when the line ends first.
+// text is appended to value (a doubled quote inside stands for one), and the
+// result is the position after the closing quote, or npos when the line ends
+// first.
 std::size_t ReadLiteral(std::string_view text, std::size_t quote, std::string &value) {
-    value.clear();
     std::size_t from = quote + 1;
     for (;;) {
         const std::size_t close = text.find('"', from);
@@ -85,18 +79,18 @@ void TSQSLabelCheck::AddScriptLine(std::string_view text, int32_t line) {
 }
 
 void TSQSLabelCheck::AddLabel(std::string_view name, int32_t line) {
-    const auto [label, added] = FLabels.try_emplace(Lower(name), TLabel{std::string(name), line});
-    if (!added)
+    if (const std::optional<TLabelTable::TEntry> first = FLabels.Add(name, line))
         FTwice.push_back(MakeMessage(TMessageId::miLabelDefinedTwice, line, name,
-                                     std::to_string(static_cast<int64_t>(label->second.Line) + 1)));
+                                     std::to_string(static_cast<int64_t>(first->Line) + 1)));
 }
 
 void TSQSLabelCheck::AddJumps(std::string_view text, int32_t line) {
-    std::string literal;
     std::size_t i = FindAny<'"', 'g', 'G'>(text, 0, text.size());
     while (i < text.size()) {
         if (text[i] == '"') {  // text, however it reads
-            i = ReadLiteral(text, i, literal);
+            const std::size_t mark = FJumpNames.size();
+            i = ReadLiteral(text, i, FJumpNames);
+            FJumpNames.resize(mark);
             if (i == std::string_view::npos)
                 return;
         } else if (IsGotoAt(text, i)) {
@@ -105,10 +99,13 @@ void TSQSLabelCheck::AddJumps(std::string_view text, int32_t line) {
                 ++target;
             i = target;
             if (target < text.size() && text[target] == '"') {
-                i = ReadLiteral(text, target, literal);
-                if (i == std::string_view::npos)
+                const std::size_t mark = FJumpNames.size();
+                i = ReadLiteral(text, target, FJumpNames);
+                if (i == std::string_view::npos) {
+                    FJumpNames.resize(mark);
                     return;
-                FJumps.push_back({literal, line});
+                }
+                FJumps.push_back({mark, FJumpNames.size() - mark, line});
             }
         } else {
             ++i;
@@ -120,12 +117,12 @@ void TSQSLabelCheck::AddJumps(std::string_view text, int32_t line) {
 TKRELErrorMessages TSQSLabelCheck::Findings() const {
     TKRELErrorMessages found = FTwice;
     for (const TJump &jump : FJumps) {
-        const auto label = FLabels.find(Lower(jump.Name));
-        if (label == FLabels.end())
-            found.push_back(MakeMessage(TMessageId::miJumpToUndefinedLabel, jump.Line, jump.Name));
-        else if (label->second.Spelling != jump.Name)
-            found.push_back(
-                MakeMessage(TMessageId::miJumpLabelCaseDiffers, jump.Line, jump.Name, label->second.Spelling));
+        const std::string_view name = std::string_view(FJumpNames).substr(jump.Offset, jump.Size);
+        const std::optional<TLabelTable::TEntry> label = FLabels.Find(name);
+        if (!label)
+            found.push_back(MakeMessage(TMessageId::miJumpToUndefinedLabel, jump.Line, name));
+        else if (label->Spelling != name)
+            found.push_back(MakeMessage(TMessageId::miJumpLabelCaseDiffers, jump.Line, name, label->Spelling));
     }
     std::stable_sort(found.begin(), found.end(),
                      [](const TKRELErrorMessage &a, const TKRELErrorMessage &b) { return a.Line < b.Line; });

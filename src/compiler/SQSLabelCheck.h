@@ -3,10 +3,10 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "KRELMessages.h"
+#include "LabelTable.h"
 
 class TKRELCompiler;
 
@@ -34,12 +34,9 @@ public:
     TKRELErrorMessages Findings() const;
 
 private:
-    struct TLabel {
-        std::string Spelling;
-        int32_t Line;
-    };
     struct TJump {
-        std::string Name;
+        std::size_t Offset;  // of the label name in FJumpNames
+        std::size_t Size;
         int32_t Line;
     };
 
@@ -48,7 +45,8 @@ private:
     // Reads the jumps of a line that is neither a label nor a comment.
     void AddJumps(std::string_view text, int32_t line);
 
-    std::unordered_map<std::string, TLabel> FLabels;  // by lower-case name
+    TLabelTable FLabels;
+    std::string FJumpNames;  // the label names of all jumps, one after another
     std::vector<TJump> FJumps;
     TKRELErrorMessages FTwice;  // labels defined twice, as found
 };

@@ -24,6 +24,15 @@ struct TChecked {
     std::vector<TKRELErrorMessage> Expected;
 };
 
+// A thousand labels, each with its jump, then one label again and a jump to
+// one past the last: many more names than the label table starts with.
+std::string ThousandLabels() {
+    std::string script;
+    for (int i = 0; i < 1000; ++i)
+        script += "#l" + std::to_string(i) + "\ngoto \"l" + std::to_string(i) + "\"\n";
+    return script + "#L500\ngoto \"l1000\"\n";
+}
+
 const TChecked kScripts[] = {
     {"JumpBeforeAndAfterItsLabel", "goto \"loop\"\n#loop\nhint \"x\"\ngoto \"loop\"\n", {}},
     {"JumpToMissingLabel", "#start\ngoto \"nowhere\"\n", {Missing(1, "nowhere")}},
@@ -40,6 +49,7 @@ const TChecked kScripts[] = {
      "goto _return\n? a: goto format [\"c_%1\", _i]\n_mygoto \"x\"\ngotox \"y\"\ngoto \"unclosed\n", {}},
     {"EveryKindOfLineBreak", "goto \"a\"\r#b\r\ngoto \"c\"\n", {Missing(0, "a"), Missing(2, "c")}},
     {"ByteOrderMarkBeforeTheFirstLabel", "\xEF\xBB\xBF#start\ngoto \"start\"\n", {}},
+    {"ThousandLabels", ThousandLabels(), {Twice(2000, "L500", 1001), Missing(2001, "l1000")}},
     {"FindingsInLineOrder", "goto \"x\"\n#a\n#a\ngoto \"y\"\n", {Missing(0, "x"), Twice(2, "a", 2), Missing(3, "y")}},
 };
 
