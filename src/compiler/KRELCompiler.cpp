@@ -329,15 +329,14 @@ void TKRELCompiler::EmitPlainLines(std::size_t begin, std::size_t end, std::size
     std::string spaced;
     while (begin < end) {
         const std::size_t brk = FindLineBreak(FWork, begin, end);
-        const std::string_view line = Trim(std::string_view(FWork).substr(begin, brk - begin));
+        std::string_view line = Trim(std::string_view(FWork).substr(begin, brk - begin));
         if (!line.empty()) {
             const int32_t source = FWalker.LineOfPosition(static_cast<std::size_t>(line.data() - FWork.data()));
-            if (line.find('\t') == std::string_view::npos) {
-                Emit(source, {tabs, line});
-            } else {
+            if (line.find('\t') != std::string_view::npos) {
                 spaced = NormalizeSpace(line);
-                Emit(source, {tabs, spaced});
+                line = spaced;
             }
+            Emit(source, {tabs, line});
         }
         begin = brk + (brk + 1 < end && FWork[brk] == '\r' && FWork[brk + 1] == '\n' ? 2 : 1);
     }

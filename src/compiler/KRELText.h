@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -49,7 +50,7 @@ template <char... Bytes> std::size_t FindAny(std::string_view s, std::size_t fro
         __m128i hits = _mm_setzero_si128();
         ((hits = _mm_or_si128(hits, _mm_cmpeq_epi8(block, _mm_set1_epi8(Bytes)))), ...);
         if (const int mask = _mm_movemask_epi8(hits))
-            return from + static_cast<std::size_t>(__builtin_ctz(static_cast<unsigned>(mask)));
+            return from + static_cast<std::size_t>(std::countr_zero(static_cast<unsigned>(mask)));
     }
 #endif
     for (; from < end; ++from)
