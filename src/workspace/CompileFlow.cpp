@@ -5,6 +5,7 @@
 #include "FileIO.h"
 #include "KRELCompiler.h"
 #include "OutputFileName.h"
+#include "PathText.h"
 #include "Workspace.h"
 
 namespace {
@@ -47,7 +48,7 @@ void TCompileFlow::CompileFile() {
     if (target) {
         // A KREL document saved under a ".sqs" name would be overwritten by its own output.
         if (!document->FileName.empty() && SamePath(*target, document->FileName)) {
-            FPrompt.MessageBox("The compiled script would be written to " + *target +
+            FPrompt.MessageBox("The compiled script would be written to " + PathToText(*target) +
                                    ", which is the source itself. Nothing was written; save the source under a "
                                    "\".krel\" name to compile it.",
                                pkWarning, pbOK);
@@ -56,7 +57,7 @@ void TCompileFlow::CompileFile() {
         // Unsaved edits in the open copy of the output are the user's work too.
         const int open = FWorkspace.FindDocument(*target);
         if (open >= 0 && FWorkspace.Document(open).Modified &&
-            FPrompt.MessageBox(*target + " has unsaved changes that the compiled script will replace.\r\n\r\n"
+            FPrompt.MessageBox(PathToText(*target) + " has unsaved changes that the compiled script will replace.\r\n\r\n"
                                          "Do you want to replace them?",
                                pkConfirmation, pbYesNo) != prYes)
             return;
@@ -64,10 +65,9 @@ void TCompileFlow::CompileFile() {
             FWorkspace.ReportWriteFailure(*target, written.Error);
             return;
         }
-        // The open copy of the output is stale now, even when the file's age,
-        // counted in two-second steps, did not move since the last compile.
+        // The open copy of the output is stale now: it is read again below.
         if (open >= 0)
-            FWorkspace.Document(open).FileAge = -1;
+            FWorkspace.Document(open).Stamp = {};
         FWorkspace.AddDocument(FWorkspace.DisplayNameOf(*target), *target, false, true, output, dtSQS);
     }
     FPrompt.MessageBox("File successfully compiled!", pkInformation, pbOK);
@@ -88,7 +88,8 @@ void TCompileFlow::ShowErrorList(const TKRELErrorMessages &diagnostics, int inde
         document.Diagnostics = diagnostics;
         visible = !diagnostics.empty();
         const std::size_t slash = document.FileName.find_last_of('/');
-        const std::string name = slash == std::string::npos ? document.FileName : document.FileName.substr(slash + 1);
+        const std::string name =
+            PathToText(slash == std::string::npos ? document.FileName : document.FileName.substr(slash + 1));
         for (const TKRELErrorMessage &message : diagnostics)
             FErrorLines.push_back(ErrorListLine(message, name));
         if (visible) {

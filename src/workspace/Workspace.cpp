@@ -6,6 +6,7 @@
 
 #include "CompileFlow.h"
 #include "FileIO.h"
+#include "PathText.h"
 #include "RecentFiles.h"
 #include "SynHighlighterOFP.h"
 #include "SynHighlighterSQS.h"
@@ -109,7 +110,7 @@ int TWorkspace::FindDocument(std::string_view path) const {
 bool TWorkspace::OpenDocumentFile(const std::string &path, bool quiet) {
     if (!FileExists(path)) {
         if (!quiet)
-            FPrompt.MessageBox(path + " does not exists.", pkInformation, pbOK);
+            FPrompt.MessageBox(PathToText(path) + " does not exists.", pkInformation, pbOK);
         return false;
     }
     TFileResult read;
@@ -117,7 +118,7 @@ bool TWorkspace::OpenDocumentFile(const std::string &path, bool quiet) {
                         [&](TEditor &editor) { return static_cast<bool>(read = editor.LoadFile(path)); },
                         DocumentTypeOf(path));
     if (!read && !quiet)
-        FPrompt.MessageBox("The file " + path + " could not be opened: " + read.Error, pkError, pbOK);
+        FPrompt.MessageBox("The file " + PathToText(path) + " could not be opened: " + read.Error, pkError, pbOK);
     if (read)
         FLastFolder = FolderOf(path);
     return static_cast<bool>(read);
@@ -197,7 +198,8 @@ void TWorkspace::AddDocumentFilledBy(const std::string &displayName, const std::
     } else {
         auto document = std::make_unique<TMemoInfo>();
         document->FileType = type;
-        document->FileAge = FileAge(path);
+        document->Stamp = FileStamp(path);
+        document->FileAge = document->Stamp.Age();
         document->Editor = FEditors.CreateEditor();
         CreateHighlighter(*document);
         document->Editor->SetHighlighter(document->Highlighter.get());
@@ -286,7 +288,7 @@ void TWorkspace::StatusChanged(const TEditor &editor) {
 }
 
 bool TWorkspace::ReportWriteFailure(const std::string &path, const std::string &reason) {
-    FPrompt.MessageBox("The file " + path + " could not be saved: " + reason + "\r\nThe file on disk is unchanged.",
+    FPrompt.MessageBox("The file " + PathToText(path) + " could not be saved: " + reason + "\r\nThe file on disk is unchanged.",
                        pkError, pbOK);
     return false;
 }
@@ -303,7 +305,7 @@ bool TWorkspace::SaveDocument(int index, bool saveAs) {
                                          ? DialogFolder() + "/" + document.DisplayName + "." + std::string(filter.Extension)
                                          : document.FileName;
         const std::optional<std::string> chosen = FPrompt.SaveDialog(
-            "Save " + StripModifiedMark(TabCaption(index)) + " as...", filter.Filter, filter.Extension, proposed);
+            "Save " + PathToText(StripModifiedMark(TabCaption(index))) + " as...", filter.Filter, filter.Extension, proposed);
         if (!chosen)
             return false;
         target = *chosen;
@@ -313,7 +315,8 @@ bool TWorkspace::SaveDocument(int index, bool saveAs) {
         return ReportWriteFailure(target, written.Error);
     document.FileName = target;
     document.Modified = false;
-    document.FileAge = FileAge(target);
+    document.Stamp = FileStamp(target);
+    document.FileAge = document.Stamp.Age();
     document.DisplayName = DisplayNameOf(target);
     SetCaption(index);
     FView.StateChanged();
@@ -331,7 +334,7 @@ bool TWorkspace::CloseDocument(int index) {
     TMemoInfo &document = Document(index);
     if (document.Modified) {
         const TPromptResult answer =
-            FPrompt.MessageBox("Save changes to " + TabCaption(index), pkConfirmation, pbYesNoCancel);
+            FPrompt.MessageBox("Save changes to " + PathToText(TabCaption(index)), pkConfirmation, pbYesNoCancel);
         if (answer != prYes && answer != prNo)
             return false;
         // A save that was asked for but did not happen keeps the document: closing would lose the work.
@@ -370,7 +373,7 @@ bool TWorkspace::ConfirmExit(bool fromMenu) {
             continue;
         const std::string question = document.FileName.empty()
                                          ? "Do you want to save '" + StripModifiedMark(TabCaption(i)) + "'"
-                                         : "Save changes to " + document.FileName;
+                                         : "Save changes to " + PathToText(document.FileName);
         const TPromptResult answer = FPrompt.MessageBox(question, pkConfirmation, pbYesNoCancel);
         if (answer != prYes && answer != prNo)
             return false;
@@ -392,8 +395,8 @@ void TWorkspace::ReloadDocument(int index) {
     if (!IsValid(index))
         return;
     TMemoInfo &document = Document(index);
-    const int32_t age = FileAge(document.FileName);
-    if (age == -1 || age == document.FileAge)
+    const TFileStamp stamp = FileStamp(document.FileName);
+    if (!stamp.Exists() || stamp == document.Stamp)
         return;  // no file, or one that did not change, is not read again
     std::string bytes;
     if (!ReadFileBytes(document.FileName, bytes))
@@ -408,7 +411,8 @@ void TWorkspace::ReloadDocument(int index) {
         document.Editor->SetLines(TLineList::FromText(bytes));
     }
     document.Modified = false;
-    document.FileAge = age;
+    document.Stamp = stamp;
+    document.FileAge = stamp.Age();
     FView.StateChanged();
     FView.LabelsChanged(0);
     SetCaption(index);
@@ -423,11 +427,11 @@ void TWorkspace::CheckExternalChanges() {
     bool yesToAll = false;
     for (int i = 0; i < Count(); ++i) {
         TMemoInfo &document = Document(i);
-        if (FileAge(document.FileName) == document.FileAge)
+        if (FileStamp(document.FileName) == document.Stamp)
             continue;
         if (!yesToAll) {
             const TPromptResult answer = FPrompt.MessageBox(
-                document.FileName + " has changed by another application.\r\n\r\n"
+                PathToText(document.FileName) + " has changed by another application.\r\n\r\n"
                                     "Do you want to reaload it? (Possible loose of all changes!)",
                 pkConfirmation, pbYesNoNoToAllYesToAll);
             if (answer == prNoToAll)

@@ -83,6 +83,13 @@ TEST_F(MainWindowTest, CompilingListsErrorsJumpsAndPaintsTheLine) {
     EXPECT_NE(plainLine, QColor(255, 193, 193));
 }
 
+TEST_F(MainWindowTest, TheErrorListNamesFilesWithTheirOwnLetters) {
+    auto window = Start({File("j\xC3\xB6rg.krel", "if (a) {\n")});
+    window->Action("CompileFileAction")->trigger();
+    ASSERT_EQ(window->ErrorList()->count(), 1);
+    EXPECT_EQ(window->ErrorList()->item(0)->text(), QString::fromUtf8("[ERROR -1] j\xC3\xB6rg.krel(1): Unclosed Block"));
+}
+
 TEST_F(MainWindowTest, EveryDiagnosticLineIsPaintedWhereverTheViewStands) {
     std::string text;
     for (int i = 0; i < 300; ++i)

@@ -1,5 +1,6 @@
 // Documents and tabs: opening, naming, switching, saving, closing, reloading.
 
+#include "PathText.h"
 #include "WorkspaceFixture.h"
 
 namespace {
@@ -82,6 +83,24 @@ TEST_F(WorkspaceTest, FileDialogsStartWhereTheUserWorksAndSayWhyAFileDidNotOpen)
     Workspace.OpenWithDialog();
     EXPECT_EQ(Workspace.Count(), 2);
     EXPECT_EQ(Prompt.Messages.back().Text, "The file " + Dir / "locked.sqs" + " could not be opened: Permission denied");
+}
+
+TEST_F(WorkspaceTest, PathsInMessagesAreShownAsTheLettersTheyAre) {
+    Workspace.OpenDocumentFile(Dir / "j\xC3\xB6rg.sqs", false);  // UTF-8 on disk
+    ASSERT_EQ(Prompt.Messages.size(), 1u);
+    EXPECT_EQ(Prompt.Messages[0].Text, PathToText(Dir.Path().string()) + "/j\xF6rg.sqs does not exists.");  // Windows-1252 text
+}
+
+TEST_F(WorkspaceTest, AChangeWithinTheSameSecondIsNoticed) {
+    const std::string path = File("quick.sqs", "one");
+    Workspace.OpenDocumentFile(path, false);
+    // Another program replaces the file at once, with as many bytes.
+    WriteTestFile(path + ".new", "two");
+    std::filesystem::rename(path + ".new", path);
+    Prompt.Answers = {prYes};
+    Workspace.CheckExternalChanges();
+    ASSERT_EQ(Prompt.Messages.size(), 1u);
+    EXPECT_EQ(EditorOf(0).Lines()[0], "two");
 }
 
 TEST_F(WorkspaceTest, OneFileReachedByTwoPathsIsOneDocument) {
