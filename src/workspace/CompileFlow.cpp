@@ -6,6 +6,7 @@
 #include "KRELCompiler.h"
 #include "OutputFileName.h"
 #include "PathText.h"
+#include "SQSLabelCheck.h"
 #include "Workspace.h"
 
 namespace {
@@ -27,11 +28,11 @@ void TCompileFlow::CompileFile() {
     if (!document)
         return;
     const int index = FWorkspace.CurrentDocument();
-    const bool compiled = FCompiler.Compile(document->Editor->Lines());
-    ShowErrorList(FCompiler.Messages(), index);
+    const bool compiled = Compile(*document);
+    ShowErrorList(FDiagnostics, index);
     if (!compiled)
         return;
-    if (!FCompiler.Messages().empty())
+    if (!FDiagnostics.empty())
         FPrompt.MessageBox("Compiler: Warnings occur while compiling the Source...", pkWarning, pbOK);
     const TLineList output = FCompiler.Compiled();
 
@@ -75,9 +76,20 @@ void TCompileFlow::CompileFile() {
 
 void TCompileFlow::CheckSyntax() {
     TMemoInfo *document = FWorkspace.Current();
-    if (document && FCompiler.Compile(document->Editor->Lines()) && FCompiler.Messages().empty())
+    FDiagnostics.clear();
+    if (document && Compile(*document) && FDiagnostics.empty())
         FPrompt.MessageBox("Syntax-Check: No Errors found in Source...", pkInformation, pbOK);
-    ShowErrorList(FCompiler.Messages(), document ? FWorkspace.CurrentDocument() : -1);
+    ShowErrorList(FDiagnostics, document ? FWorkspace.CurrentDocument() : -1);
+}
+
+bool TCompileFlow::Compile(const TMemoInfo &document) {
+    const bool compiled = FCompiler.Compile(document.Editor->Lines());
+    FDiagnostics = FCompiler.Messages();
+    // A jump to a label that does not exist stops the script in the game: warn about it now.
+    if (compiled)
+        for (TKRELErrorMessage &finding : CheckCompiledLabels(FCompiler))
+            FDiagnostics.push_back(std::move(finding));
+    return compiled;
 }
 
 void TCompileFlow::ShowErrorList(const TKRELErrorMessages &diagnostics, int index) {

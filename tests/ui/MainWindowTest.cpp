@@ -22,31 +22,13 @@
 #include "ScriptedPrompt.h"
 #include "TabStrip.h"
 #include "MainWindow.h"
+#include "MainWindowRig.h"
 #include "QtPrompt.h"
 
 namespace {
 
-class MainWindowTest : public testing::Test {
+class MainWindowTest : public testing::Test, protected TMainWindowRig {
 protected:
-    TTempDir Dir;
-    TScriptedPrompt Prompt;
-
-    MainWindowTest() {
-        std::filesystem::create_directory(Dir / "program");
-        for (const char *file : {"comref.xml", "objref.xml"})
-            std::filesystem::copy_file(std::string(KREL_DATA_DIR) + "/" + file, Dir / "program" + "/" + file);
-    }
-    std::unique_ptr<TForm1> Start(std::vector<std::string> files = {}) {
-        TForm1Setup setup{Dir / "settings", Dir / "program", &Prompt, std::move(files)};
-        auto window = std::make_unique<TForm1>(setup);
-        window->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-        return window;
-    }
-    std::string File(const std::string &name, const std::string &content) {
-        WriteTestFile(Dir / name, content);
-        return Dir / name;
-    }
     static TScintillaEditor &EditorOf(TForm1 &window, int index) {
         return static_cast<TScintillaEditor &>(*window.Workspace().Document(index).Editor);
     }
@@ -149,6 +131,16 @@ TEST_F(MainWindowTest, CtrlTabReturnsToThePreviousDocument) {
     QTest::keyRelease(window->windowHandle(), Qt::Key_Control, Qt::NoModifier);
     EXPECT_NE(window->Workspace().CurrentDocument(), b);
     EXPECT_EQ(window->TabStrip()->currentIndex(), window->Workspace().CurrentDocument());
+
+    // A modal dialog keeps Ctrl+Tab for itself.
+    QDialog dialog(window.get());
+    dialog.setModal(true);
+    dialog.show();
+    const int shown = window->Workspace().CurrentDocument();
+    QTest::keyPress(dialog.windowHandle(), Qt::Key_Control, Qt::ControlModifier);
+    QTest::keyClick(dialog.windowHandle(), Qt::Key_Tab, Qt::ControlModifier);
+    QTest::keyRelease(dialog.windowHandle(), Qt::Key_Control, Qt::NoModifier);
+    EXPECT_EQ(window->Workspace().CurrentDocument(), shown);
 }
 
 TEST_F(MainWindowTest, OpenFilesComeBackOnTheNextStart) {
@@ -429,10 +421,3 @@ TEST_F(MainWindowTest, FilesLoadWithEveryKindOfBreakAndBreaksAcrossReadPieces) {
 }
 
 }  // namespace
-
-int main(int argc, char **argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

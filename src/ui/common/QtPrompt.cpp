@@ -32,6 +32,8 @@ TPromptResult TQtPrompt::MessageBox(std::string_view text, TPromptKind kind, TPr
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::NoToAll | QMessageBox::YesToAll);
         noToAll = box.button(QMessageBox::NoToAll);
         yesToAll = box.button(QMessageBox::YesToAll);
+        // With two "no" buttons the box would ignore Esc; Esc answers No.
+        box.setEscapeButton(QMessageBox::No);
         break;
     }
     box.exec();

@@ -259,6 +259,11 @@ TEditor *TForm1::CurrentEditor() const {
     return document ? document->Editor.get() : nullptr;
 }
 
+void TForm1::OnCurrentEditor(void (TEditor::*operation)()) {
+    if (TEditor *editor = CurrentEditor())
+        (editor->*operation)();
+}
+
 void TForm1::FocusCurrentEditor() {
     if (TEditor *editor = CurrentEditor())
         editor->SetFocus();
@@ -373,30 +378,15 @@ void TForm1::showPrinterSetupActionExecute() { FPrinting->PrinterSetup(); }
 
 void TForm1::showPageLayoutActionExecute() { ShowOptions(opPrintSetup); }
 
-void TForm1::UndoActionExecute() {
-    if (TEditor *editor = CurrentEditor())
-        editor->Undo();
-}
+void TForm1::UndoActionExecute() { OnCurrentEditor(&TEditor::Undo); }
 
-void TForm1::RedoActionExecute() {
-    if (TEditor *editor = CurrentEditor())
-        editor->Redo();
-}
+void TForm1::RedoActionExecute() { OnCurrentEditor(&TEditor::Redo); }
 
-void TForm1::CutActionExecute() {
-    if (TEditor *editor = CurrentEditor())
-        editor->Cut();
-}
+void TForm1::CutActionExecute() { OnCurrentEditor(&TEditor::Cut); }
 
-void TForm1::CopyActionExecute() {
-    if (TEditor *editor = CurrentEditor())
-        editor->Copy();
-}
+void TForm1::CopyActionExecute() { OnCurrentEditor(&TEditor::Copy); }
 
-void TForm1::PasteActionExecute() {
-    if (TEditor *editor = CurrentEditor())
-        editor->Paste();
-}
+void TForm1::PasteActionExecute() { OnCurrentEditor(&TEditor::Paste); }
 
 void TForm1::BlockSelectActionExecute() {
     FWorkspace->ToggleBlockSelect();

@@ -142,6 +142,8 @@ private:
     void FocusCurrentEditor();
     void OpenWebPage(std::string_view url);
     TEditor *CurrentEditor() const;
+    // Runs operation on the current document's editor; nothing without one.
+    void OnCurrentEditor(void (TEditor::*operation)());
 
     std::unique_ptr<TPrompt> FOwnPrompt;
     TPrompt *FPrompt;

@@ -7,10 +7,11 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QScrollArea>
-#include <QStyle>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include "Icons.h"
 
 namespace {
 
@@ -53,20 +54,22 @@ void TPrintPreview::CreateToolbar() {
     auto *toolbar = new QToolBar(this);
     toolbar->setObjectName(QStringLiteral("PreviewToolbar"));
     layout()->addWidget(toolbar);
-    const auto textButton = [this, toolbar](const char *name, const QString &caption, auto handler) {
-        auto *action = new QAction(caption, this);
+    toolbar->setIconSize(QSize(16, 16));
+    const auto textButton = [this, toolbar](const char *name, const char *icon, const QString &caption, auto handler) {
+        auto *action = new QAction(KrelIcon(icon), caption, this);
         action->setIconText(caption);  // a tool button would drop the " ..."
         action->setObjectName(QString::fromLatin1(name));
         connect(action, &QAction::triggered, this, handler);
         auto *button = new QToolButton(toolbar);
         button->setDefaultAction(action);
-        button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
         toolbar->addWidget(button);
         return action;
     };
-    textButton("PrintPagesAction", QStringLiteral("Print pages ..."), &TPrintPreview::PrintPagesExecute);
-    textButton("PrinterSetupAction", QStringLiteral("Printer Setup ..."), &TPrintPreview::PrinterSetupExecute);
-    textButton("PageLayoutAction", QStringLiteral("Page Layout ..."), &TPrintPreview::PageLayoutExecute);
+    textButton("PrintPagesAction", "print", QStringLiteral("Print pages ..."), &TPrintPreview::PrintPagesExecute);
+    textButton("PrinterSetupAction", "printer-setup", QStringLiteral("Printer Setup ..."),
+               &TPrintPreview::PrinterSetupExecute);
+    textButton("PageLayoutAction", "page-layout", QStringLiteral("Page Layout ..."), &TPrintPreview::PageLayoutExecute);
     toolbar->addSeparator();
 
     // The zoom drop-down: a disabled heading, then the choices.
@@ -75,6 +78,8 @@ void TPrintPreview::CreateToolbar() {
     FZoomButton->setToolTip(QStringLiteral("Zoom preview ..."));
     FZoomButton->setText(QStringLiteral("%1%").arg(FScale));
     FZoomButton->setPopupMode(QToolButton::InstantPopup);
+    FZoomButton->setIcon(KrelIcon("zoom"));
+    FZoomButton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     auto *zoomMenu = new QMenu(FZoomButton);
     zoomMenu->addAction(QStringLiteral("Zoom"))->setEnabled(false);
     zoomMenu->addSeparator();
@@ -85,31 +90,30 @@ void TPrintPreview::CreateToolbar() {
     toolbar->addWidget(FZoomButton);
     toolbar->addSeparator();
 
-    QStyle *s = style();
     const struct {
         const char *Name;
         const char *Hint;
-        QStyle::StandardPixmap Icon;
+        const char *Icon;
         QKeySequence Key;
         void (TPrintPreview::*Move)();
     } kMoves[] = {
-        {"FirstPageAction", "Go to first page.", QStyle::SP_MediaSkipBackward, QKeySequence(Qt::CTRL | Qt::Key_Home),
+        {"FirstPageAction", "Go to first page.", "page-first", QKeySequence(Qt::CTRL | Qt::Key_Home),
          &TPrintPreview::FirstPage},
-        {"PriorPageAction", "Go to previous page.", QStyle::SP_MediaSeekBackward, QKeySequence(Qt::Key_PageUp),
+        {"PriorPageAction", "Go to previous page.", "page-previous", QKeySequence(Qt::Key_PageUp),
          &TPrintPreview::PriorPage},
-        {"NextPageAction", "Go to next page.", QStyle::SP_MediaSeekForward, QKeySequence(Qt::Key_PageDown),
+        {"NextPageAction", "Go to next page.", "page-next", QKeySequence(Qt::Key_PageDown),
          &TPrintPreview::NextPage},
-        {"LastPageAction", "Go to last page.", QStyle::SP_MediaSkipForward, QKeySequence(Qt::CTRL | Qt::Key_End),
+        {"LastPageAction", "Go to last page.", "page-last", QKeySequence(Qt::CTRL | Qt::Key_End),
          &TPrintPreview::LastPage},
     };
     for (const auto &move : kMoves) {
-        QAction *action = toolbar->addAction(s->standardIcon(move.Icon), QString::fromLatin1(move.Hint));
+        QAction *action = toolbar->addAction(KrelIcon(move.Icon), QString::fromLatin1(move.Hint));
         action->setObjectName(QString::fromLatin1(move.Name));
         action->setShortcut(move.Key);
         connect(action, &QAction::triggered, this, move.Move);
     }
     toolbar->addSeparator();
-    textButton("CloseAction", QStringLiteral("Close"), &QDialog::reject);
+    textButton("CloseAction", "close", QStringLiteral("Close"), &QDialog::reject);
 
     // The page label keeps to the right end, whatever the width.
     auto *spacer = new QWidget(toolbar);

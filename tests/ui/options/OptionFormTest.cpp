@@ -18,7 +18,6 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 
-#include "../../TempDir.h"
 #include "BetterRegistry.h"
 #include "ColorChooser.h"
 #include "ColorsPage.h"
@@ -28,40 +27,29 @@
 #include "FileAssociationPage.h"
 #include "GeneralPage.h"
 #include "MainWindow.h"
+#include "MainWindowRig.h"
 #include "OptionForm.h"
 #include "PageSetupDialog.h"
 #include "PrintCommands.h"
 #include "PrintPreview.h"
 #include "PrintSetupPage.h"
 #include "ScintillaEditor.h"
-#include "ScriptedPrompt.h"
 #include "WorkspaceState.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-class OptionFormTest : public testing::Test {
+// The user's data (own layouts, the desktop's associations) go to the test's folder too.
+class OptionFormTest : public testing::Test, protected TMainWindowRig {
 protected:
-    TTempDir Dir;
-    TScriptedPrompt Prompt;
     std::string Program = Dir / "program";
     std::string Settings = Dir / "settings";
     std::string UserLayouts = Dir / "data/Olvendar/KRELEdit/layouts";
 
     OptionFormTest() {
-        fs::create_directory(Program);
-        for (const char *file : {"comref.xml", "objref.xml"})
-            fs::copy_file(std::string(KREL_DATA_DIR) + "/" + file, Program + "/" + file);
         ::setenv("XDG_CONFIG_HOME", (Dir / "config").c_str(), 1);
         ::setenv("XDG_DATA_HOME", (Dir / "data").c_str(), 1);
-    }
-    std::unique_ptr<TForm1> Start(std::vector<std::string> files = {}) {
-        TForm1Setup setup{Settings, Program, &Prompt, std::move(files)};
-        auto window = std::make_unique<TForm1>(setup);
-        window->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-        return window;
     }
     // Opens the dialog with the action and runs act in it; act closes it.
     static void WithDialog(TForm1 &window, const char *action, std::function<void(TOptionForm *)> act) {
@@ -141,12 +129,10 @@ TEST_F(OptionFormTest, OpensOnTheCallersPageSwitchesPagesAndClosesWithEscape) {
 }
 
 TEST_F(OptionFormTest, ThePreviewsPageLayoutOpensPrintSetupAndLaysThePagesOutAgain) {
-    const std::string script = Dir / "long.sqs";
     std::string text;
     for (int i = 0; i < 200; ++i)
         text += "hint \"line\"\r\n";
-    WriteTestFile(script, text);
-    auto window = Start({script});
+    auto window = Start({File("long.sqs", text)});
     int pagesBefore = 0, pagesAfter = 0;
     WhenDialogShows<TPrintPreview>([&](TPrintPreview *preview) {
         pagesBefore = preview->PageCount();

@@ -12,9 +12,9 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 
-#include "../../TempDir.h"
 #include "HighlightedPrintSource.h"
 #include "MainWindow.h"
+#include "MainWindowRig.h"
 #include "ModalDialogs.h"
 #include "OptionForm.h"
 #include "PageSetupDialog.h"
@@ -22,7 +22,6 @@
 #include "PrintCommands.h"
 #include "PrintPreview.h"
 #include "PrintSetupPage.h"
-#include "ScriptedPrompt.h"
 
 namespace {
 
@@ -78,32 +77,19 @@ TEST(PrintPreview, MovesBetweenPagesZoomsAndClosesWithEscape) {
     EXPECT_FALSE(preview.isVisible());
 }
 
-class PrintCommandsTest : public testing::Test {
+class PrintCommandsTest : public testing::Test, protected TMainWindowRig {
 protected:
-    TTempDir Dir;
-    TScriptedPrompt Prompt;
     std::string Pdf = Dir / "printed.pdf";
 
-    PrintCommandsTest() {
-        std::filesystem::create_directory(Dir / "program");
-        for (const char *file : {"comref.xml", "objref.xml"})
-            std::filesystem::copy_file(std::string(KREL_DATA_DIR) + "/" + file, Dir / "program" + "/" + file);
-    }
+    // The window, with its printer printing into a file of the test.
     std::unique_ptr<TForm1> Start(std::vector<std::string> files = {}) {
-        TForm1Setup setup{Dir / "settings", Dir / "program", &Prompt, std::move(files)};
-        auto window = std::make_unique<TForm1>(setup);
-        window->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-        // The printer prints into a file of the test.
+        auto window = TMainWindowRig::Start(std::move(files));
         QPrinter &printer = window->Printing().Printer();
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(QString::fromStdString(Pdf));
         return window;
     }
-    std::string Script(const std::string &name) {
-        WriteTestFile(Dir / name, "_a = 1\r\nhint \"ready\"\r\n");
-        return Dir / name;
-    }
+    std::string Script(const std::string &name) { return File(name, "_a = 1\r\nhint \"ready\"\r\n"); }
 };
 
 TEST_F(PrintCommandsTest, ACancelledPrintPrintsNothingAndChangesNothing) {

@@ -1,3 +1,6 @@
+// The main() of the test programs that need a QApplication: windows are
+// created offscreen, so the tests run without a display.
+
 #include <QApplication>
 #include <gtest/gtest.h>
 
