@@ -18,21 +18,14 @@
 #include "MainActions.h"
 #include "ScintillaEditor.h"
 #include "ScriptedPrompt.h"
+#include "StartRig.h"
 #include "TabStrip.h"
 #include "MainWindow.h"
 
 namespace {
 
-class MainWindowTest : public testing::Test {
+class MainWindowTest : public testing::Test, protected TStartRig {
 protected:
-    TTempDir Dir;
-    TScriptedPrompt Prompt;
-
-    MainWindowTest() {
-        std::filesystem::create_directory(Dir / "program");
-        for (const char *file : {"comref.xml", "objref.xml"})
-            std::filesystem::copy_file(std::string(KREL_DATA_DIR) + "/" + file, Dir / "program" + "/" + file);
-    }
     std::unique_ptr<TForm1> Start(std::vector<std::string> files = {}) {
         TForm1Setup setup{Dir / "settings", Dir / "program", &Prompt, std::move(files)};
         auto window = std::make_unique<TForm1>(setup);
