@@ -5,11 +5,9 @@
 #include <fcntl.h>
 #include <optional>
 #include <poll.h>
-#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
-#include <thread>
 #include <unistd.h>
 
 #include "InstanceMessage.h"
@@ -59,32 +57,6 @@ std::optional<uint64_t> Call(int fd, uint32_t message, std::string_view payload,
 }
 
 }  // namespace
-
-bool TInstanceLock::Acquire(const std::string &path, int timeoutMs) {
-    Release();
-    FFd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-    if (FFd < 0)
-        return false;
-    const auto deadline = TClock::now() + std::chrono::milliseconds(timeoutMs);
-    while (::flock(FFd, LOCK_EX | LOCK_NB) != 0) {
-        if (errno != EWOULDBLOCK && errno != EINTR) {
-            Release();
-            return false;
-        }
-        if (TClock::now() >= deadline) {
-            Release();
-            return false;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    return true;
-}
-
-void TInstanceLock::Release() {
-    if (FFd >= 0)
-        ::close(FFd);  // closing drops the lock
-    FFd = -1;
-}
 
 THandOver HandOverFiles(const std::string &socketPath, uint64_t key, const std::string &fileList,
                         int answerTimeoutMs) {

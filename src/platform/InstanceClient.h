@@ -3,28 +3,9 @@
 #include <cstdint>
 #include <string>
 
-// The part of the single-instance hand-over that runs before the GUI: the
-// lock around the check, and a second start's conversation with the running
-// program over its Unix socket. Plain POSIX, so a second start never loads a
-// window system and ends quickly.
-
-// TInstanceLock: an exclusive lock on a file. The system drops it when the
-// process ends, however it ends, so a killed start never blocks the next.
-class TInstanceLock {
-public:
-    TInstanceLock() = default;
-    ~TInstanceLock() { Release(); }
-    TInstanceLock(const TInstanceLock &) = delete;
-    TInstanceLock &operator=(const TInstanceLock &) = delete;
-
-    // Waits up to timeoutMs for the lock on the file at path (created when
-    // missing); false when it could not be had.
-    bool Acquire(const std::string &path, int timeoutMs);
-    void Release();
-
-private:
-    int FFd = -1;
-};
+// The part of the single-instance hand-over that runs before the GUI: a
+// second start's conversation with the running program over its Unix socket.
+// Plain POSIX, so a second start never loads a window system and ends quickly.
 
 enum THandOver { hoNoInstance, hoHandedOver, hoNoAnswer };
 

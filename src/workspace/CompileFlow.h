@@ -32,11 +32,15 @@ public:
     void JumpToDiagnostic(int item);
 
 private:
+    // Compiles the document into FDiagnostics: the compiler's and the label check's findings.
+    bool Compile(const TMemoInfo &document);
+
     TWorkspace &FWorkspace;
     TPrompt &FPrompt;
     TWorkspaceView &FView;
     TKRELCompiler &FCompiler;
     std::vector<std::string> FErrorLines;
+    TKRELErrorMessages FDiagnostics;
 };
 
 // The lines (from 1) of a document with a background of their own: light

@@ -91,16 +91,6 @@ TEST(InstanceClient, HandsOverOnlyToTheProgramThatAnswersTheKey) {
     EXPECT_EQ(HandOverFiles(dir / "stale", InstanceKey, list, 300), hoNoInstance);
 }
 
-TEST(InstanceClient, TheLockIsOneStartsAtATime) {
-    TTempDir dir;
-    TInstanceLock first, second;
-    ASSERT_TRUE(first.Acquire(dir / "lock", 100));
-    EXPECT_FALSE(second.Acquire(dir / "lock", 50));
-    first.Release();
-    EXPECT_TRUE(second.Acquire(dir / "lock", 50));
-    EXPECT_FALSE(first.Acquire(dir / "missing-folder/lock", 50));
-}
-
 TEST(InstanceClient, OnlyAFolderOfThisUserAloneIsPrivate) {
     TTempDir dir;
     EXPECT_TRUE(IsPrivateFolder(dir / "new"));

@@ -4,7 +4,9 @@
 #include <QApplication>
 #include <QDialog>
 #include <QTabWidget>
+#include <QLabel>
 #include <QListWidget>
+#include <QStatusBar>
 #include <QMenu>
 #include <QSignalSpy>
 #include <QTest>
@@ -21,6 +23,7 @@
 #include "StartRig.h"
 #include "TabStrip.h"
 #include "MainWindow.h"
+#include "QtPrompt.h"
 
 namespace {
 
@@ -89,6 +92,13 @@ TEST_F(MainWindowTest, CompilingListsErrorsJumpsAndPaintsTheLine) {
     const QColor plainLine = shot.pixelColor(shot.width() - 5, lineHeight / 2);
     EXPECT_EQ(errorLine, QColor(255, 193, 193));
     EXPECT_NE(plainLine, QColor(255, 193, 193));
+}
+
+TEST_F(MainWindowTest, TheErrorListNamesFilesWithTheirOwnLetters) {
+    auto window = Start({File("j\xC3\xB6rg.krel", "if (a) {\n")});
+    window->Action("CompileFileAction")->trigger();
+    ASSERT_EQ(window->ErrorList()->count(), 1);
+    EXPECT_EQ(window->ErrorList()->item(0)->text(), QString::fromUtf8("[ERROR -1] j\xC3\xB6rg.krel(1): Unclosed Block"));
 }
 
 TEST_F(MainWindowTest, EveryDiagnosticLineIsPaintedWhereverTheViewStands) {
@@ -288,6 +298,48 @@ TEST_F(MainWindowTest, TheStatusBarFollowsTheInsertKeyAtOnce) {
     EXPECT_EQ(window->StatusText(2), "OVR");
     QTest::keyClick(&editor, Qt::Key_Insert);
     EXPECT_EQ(window->StatusText(2), "INS");
+}
+
+TEST_F(MainWindowTest, LineNumbersAndTheStatusBarFitSevenDigitLines) {
+    std::string text;
+    for (int i = 0; i < 1'000'001; ++i)
+        text += "x\n";
+    auto window = Start({File("long.sqs", text)});
+    TScintillaEditor &editor = EditorOf(*window, 0);
+    editor.setFocus();
+    editor.SetCaret(1'000'001, 1);
+    QApplication::processEvents();
+    const QFontMetrics margin(editor.font());
+    EXPECT_GT(editor.marginWidth(0), margin.horizontalAdvance(QStringLiteral("1000001")));
+    QLabel *panel = nullptr;
+    for (QLabel *label : window->statusBar()->findChildren<QLabel *>())
+        if (label->text() == QStringLiteral("Line 1000001, Column 1"))
+            panel = label;
+    ASSERT_NE(panel, nullptr);
+    QTest::qWait(50);  // the status bar lays its panels out again
+    EXPECT_GE(panel->width(), panel->fontMetrics().horizontalAdvance(panel->text()));
+}
+
+TEST_F(MainWindowTest, WebEntriesShowTheAddressWhenNoBrowserStarts) {
+    std::vector<std::string> opened;
+    bool browser = true;
+    TForm1Setup setup{Dir / "settings", Dir / "program", &Prompt, {}, [&](const std::string &url) {
+                          opened.push_back(url);
+                          return browser;
+                      }};
+    TForm1 window(setup);
+    window.Action("HomepageAction")->trigger();
+    EXPECT_EQ(opened.size(), 1u);
+    EXPECT_TRUE(Prompt.Messages.empty());
+    browser = false;
+    window.Action("ForumAction")->trigger();
+    ASSERT_EQ(Prompt.Messages.size(), 1u);
+    EXPECT_EQ(Prompt.Messages[0].Text, "No web browser could be started. The page is at:\r\n\r\n" + opened.back());
+}
+
+TEST(QtPromptFilters, ShowEachPatternOnce) {
+    EXPECT_EQ(TQtPrompt::QtFilter("Extended SQS (*.krel)|*.krel|Support Files|*.krel;*.sqs|All Files  (*.*)|*.*"),
+              QStringLiteral("Extended SQS (*.krel);;Support Files (*.krel *.sqs);;All Files  (*.*)"));
 }
 
 TEST_F(MainWindowTest, ThePopupOnTheTabStripOffersNoClipboardOrBookmarks) {

@@ -33,7 +33,8 @@ public:
 
     std::unique_ptr<TForm1> Window(std::vector<std::string> files = {},
                                    std::function<void(int)> progress = {}) {
-        TForm1Setup setup{SettingsFolder(), Dir / "program", &Prompt, std::move(files), std::move(progress)};
+        TForm1Setup setup{SettingsFolder(), Dir / "program", &Prompt, std::move(files)};
+        setup.Progress = std::move(progress);
         auto window = std::make_unique<TForm1>(setup);
         window->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));

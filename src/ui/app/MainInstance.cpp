@@ -8,6 +8,8 @@
 #include <QWidget>
 #include <unistd.h>
 
+#include "InstanceClient.h"
+
 namespace {
 
 // The running instance answers from its event loop; while it is still
@@ -48,7 +50,8 @@ bool TMainInstance::CheckSingleInstance(const std::vector<std::string> &paramete
         return true;
     }
     const std::string socket = QFile::encodeName(SocketPath()).toStdString();
-    if (!FLock.Acquire(socket + ".lock", kLockWait)) {
+    if (FLock.emplace(socket + ".lock").Acquire(kLockWait) != TFileLock::lsLocked) {
+        FLock.reset();
         FFailure = QStringLiteral("Another start of KREL-Edit holds %1.lock; this one starts on its own.")
                        .arg(SocketPath());
         return true;
@@ -78,7 +81,7 @@ void TMainInstance::Listen() {
         connect(FServer, &QLocalServer::newConnection, this, &TMainInstance::AcceptConnections);
     else
         FFailure = QStringLiteral("KREL-Edit cannot listen on %1: %2").arg(SocketPath(), FServer->errorString());
-    FLock.Release();
+    FLock.reset();
 }
 
 void TMainInstance::AcceptConnections() {

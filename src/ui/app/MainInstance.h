@@ -6,10 +6,11 @@
 #include <QTimer>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "InstanceClient.h"
+#include "FileLock.h"
 #include "InstanceMessage.h"
 
 class QLocalServer;
@@ -61,7 +62,7 @@ private:
     QString FFolder;
     uint64_t FKey;
     QString FFailure;
-    TInstanceLock FLock;  // held from the check until this instance listens
+    std::optional<TFileLock> FLock;  // held from the check until this instance listens
     bool FFirst = false;
     QLocalServer *FServer = nullptr;
     std::map<QLocalSocket *, TInstanceFrameReader> FReaders;

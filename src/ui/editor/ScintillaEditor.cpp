@@ -47,7 +47,9 @@ TScintillaEditor::TScintillaEditor(QWidget *parent) : QsciScintilla(parent) {
     Send(SCI_SETMODEVENTMASK, SC_MOD_INSERTTEXT | SC_MOD_DELETETEXT | SC_PERFORMED_USER | SC_PERFORMED_UNDO |
                                   SC_PERFORMED_REDO | SC_MOD_BEFOREINSERT | SC_MOD_BEFOREDELETE);
     connect(this, &QsciScintillaBase::SCN_MODIFIED, this,
-            [this](int position, int type, const char *, int, int, int, int, int, int, int) {
+            [this](int position, int type, const char *, int, int linesAdded, int, int, int, int, int) {
+                if (linesAdded != 0)
+                    FitLineNumberMargin();
                 if (!FLoading && OnTextChanged && (type & (SC_MOD_INSERTTEXT | SC_MOD_DELETETEXT)))
                     OnTextChanged(static_cast<int>(Send(SCI_LINEFROMPOSITION, static_cast<unsigned long>(position))) + 1);
             });
@@ -261,7 +263,6 @@ void TScintillaEditor::ApplyOptions(const TSynEditOptions &options) {
     viewport()->setAcceptDrops(options.DragDropEditing);
     Send(SCI_SETENDATLASTLINE, options.ScrollPastEof ? 0 : 1);
     Send(SCI_SETVIRTUALSPACEOPTIONS, options.ScrollPastEol ? SCVS_USERACCESSIBLE : SCVS_NONE);
-    setMarginWidth(0, options.ShowLineNumbers ? QStringLiteral("000000") : QString());
     setMarginLineNumbers(0, options.ShowLineNumbers);
     Send(SCI_SETHSCROLLBAR, options.ShowScrollBars ? 1 : 0);
     setVerticalScrollBarPolicy(options.ShowScrollBars ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
@@ -270,6 +271,20 @@ void TScintillaEditor::ApplyOptions(const TSynEditOptions &options) {
     setMarginsFont(font);
     if (FLexer)
         FLexer->SetBaseFont(font);
+    FMarginDigits = -1;  // the font may have changed
+    FitLineNumberMargin();
+}
+
+// The line number margin holds the largest line number and a digit to spare, at least six digits' width.
+void TScintillaEditor::FitLineNumberMargin() {
+    int digits = 0;
+    if (FOptions.ShowLineNumbers)
+        for (int count = std::max(lines(), 99999); count > 0; count /= 10)
+            ++digits;
+    if (digits == FMarginDigits)
+        return;
+    FMarginDigits = digits;
+    setMarginWidth(0, digits ? QString(digits + 1, QLatin1Char('0')) : QString());
 }
 
 bool TScintillaEditor::SetFocus() {

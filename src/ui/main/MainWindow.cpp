@@ -43,6 +43,8 @@ QString Utf8(const std::string &text) { return QString::fromStdString(text); }
 TForm1::TForm1(const TForm1Setup &setup)
     : FOwnPrompt(setup.Prompt ? nullptr : std::make_unique<TQtPrompt>(this)),
       FPrompt(setup.Prompt ? setup.Prompt : FOwnPrompt.get()), FProgramFolder(setup.ProgramFolder),
+      FOpenUrl(setup.OpenUrl ? setup.OpenUrl
+                             : [](const std::string &url) { return QDesktopServices::openUrl(QUrl(Utf8(url))); }),
       FStore(std::make_unique<TRegistryStore>(setup.SettingsFolder)) {
     setWindowTitle(QStringLiteral("KREL-Edit"));
     resize(800, 598);
@@ -227,11 +229,11 @@ void TForm1::CreateLayout() {
 }
 
 void TForm1::CreateStatusBar() {
+    // The panels are at least as wide as designed and grow with their text ("Line 2331462, Column 120").
     const int widths[3] = {0, 125, 50};
     for (int i = 0; i < 3; ++i) {
         FStatus[i] = new QLabel(this);
-        if (widths[i])
-            FStatus[i]->setFixedWidth(widths[i]);
+        FStatus[i]->setMinimumWidth(widths[i]);
         FStatus[i]->setAlignment(i == 1 ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
         if (i == 0)
             statusBar()->addWidget(FStatus[i], 1);
@@ -333,14 +335,7 @@ void TForm1::NewFileActionExecute() {
     UpdateActionStates();
 }
 
-void TForm1::OpenFileActionExecute() {
-    const std::vector<std::string> files = FPrompt->OpenDialog(
-        "Open File", "Support Files|*.krel;*.sqs;*.sqm;*.txt|Extended SQS (*.krel)|*.krel|SQS (*.sqs)|*.sqs|SQM "
-                     "(*.sqm)|*.sqm|Textfiles (*.txt)|*.txt|All Files (*.*)|*.*");
-    // Last to first, so the first file of the dialog's list ends up current.
-    for (auto file = files.rbegin(); file != files.rend(); ++file)
-        FWorkspace->OpenDocumentFile(*file, false);
-}
+void TForm1::OpenFileActionExecute() { FWorkspace->OpenWithDialog(); }
 
 void TForm1::SaveActionExecute() { FWorkspace->SaveDocument(FTabs->currentIndex(), false); }
 
@@ -425,11 +420,15 @@ void TForm1::HelpActionExecute() {
                         pkInformation, pbOK);
 }
 
-void TForm1::HomepageActionExecute() {
-    QDesktopServices::openUrl(QUrl(QString::fromLatin1(ProductHomePage.data())));
-}
+void TForm1::HomepageActionExecute() { OpenWebPage(ProductHomePage); }
 
-void TForm1::ForumActionExecute() { QDesktopServices::openUrl(QUrl(QString::fromLatin1(ProductForumPage.data()))); }
+void TForm1::ForumActionExecute() { OpenWebPage(ProductForumPage); }
+
+void TForm1::OpenWebPage(std::string_view url) {
+    if (!FOpenUrl(std::string(url)))
+        FPrompt->MessageBox("No web browser could be started. The page is at:\r\n\r\n" + std::string(url), pkInformation,
+                            pbOK);
+}
 
 void TForm1::AboutActionExecute() {
     TAboutBox box(this);

@@ -33,6 +33,8 @@ struct TForm1Setup {
     std::string ProgramFolder;   // holds comref.xml and objref.xml
     TPrompt *Prompt = nullptr;   // nullptr: message boxes and file dialogs
     std::vector<std::string> Files;  // named on the command line
+    // Opens a web address in the user's browser; false when none could be started.
+    std::function<bool(const std::string &url)> OpenUrl;
     std::function<void(int percent)> Progress{};  // told how far the creation got; may be empty
 };
 
@@ -122,11 +124,13 @@ private:
     void ShowDocumentPopup(const QPoint &globalPosition, bool onTabStrip);
     void OpenFromExplorer(const std::string &path);
     void FocusCurrentEditor();
+    void OpenWebPage(std::string_view url);
     TEditor *CurrentEditor() const;
 
     std::unique_ptr<TPrompt> FOwnPrompt;
     TPrompt *FPrompt;
     std::string FProgramFolder;
+    std::function<bool(const std::string &url)> FOpenUrl;
     TSynEditOptions FOptions;
     TCommandWordTable FCommandWords;  // filled from the command reference
     TSynSQSSyn FSharedHighlighter{FCommandWords};
