@@ -25,6 +25,17 @@ constexpr int kRetryInterval = 50;
 
 QString UserName() { return QStringLiteral("KREL-Edit-%1").arg(::getuid()); }
 
+// What can go wrong, for the message on standard error.
+enum TProblem { ipSharedFolder, ipLocked, ipNoAnswer, ipCannotListen };
+constexpr const char *kProblems[] = {
+    "%1 is not a private folder of this user; KREL-Edit starts on its own.",
+    "Another start of KREL-Edit holds %1.lock; this one starts on its own.",
+    "KREL-Edit is running but did not answer.",
+    "KREL-Edit cannot listen on %1: %2",
+};
+
+QString Problem(TProblem problem) { return QString::fromLatin1(kProblems[problem]); }
+
 }  // namespace
 
 TMainInstance::TMainInstance(QString folder, uint64_t key) : FFolder(std::move(folder)), FKey(key) {
@@ -46,21 +57,20 @@ QString TMainInstance::SocketPath() const { return FFolder + QLatin1Char('/') + 
 bool TMainInstance::CheckSingleInstance(const std::vector<std::string> &parameters, const std::string &workingFolder) {
     const std::string folder = QFile::encodeName(FFolder).toStdString();
     if (!IsPrivateFolder(folder)) {
-        FFailure = QStringLiteral("%1 is not a private folder of this user; KREL-Edit starts on its own.").arg(FFolder);
+        FFailure = Problem(ipSharedFolder).arg(FFolder);
         return true;
     }
     const std::string socket = QFile::encodeName(SocketPath()).toStdString();
     if (FLock.emplace(socket + ".lock").Acquire(kLockWait) != TFileLock::lsLocked) {
         FLock.reset();
-        FFailure = QStringLiteral("Another start of KREL-Edit holds %1.lock; this one starts on its own.")
-                       .arg(SocketPath());
+        FFailure = Problem(ipLocked).arg(SocketPath());
         return true;
     }
     switch (HandOverFiles(socket, FKey, BuildFileList(parameters, workingFolder), kAnswerWait)) {
     case hoHandedOver:
         return false;
     case hoNoAnswer:
-        FFailure = QStringLiteral("KREL-Edit is running but did not answer.");
+        FFailure = Problem(ipNoAnswer);
         return false;
     case hoNoInstance:
         break;
@@ -80,7 +90,7 @@ void TMainInstance::Listen() {
     if (FServer->listen(SocketPath()))
         connect(FServer, &QLocalServer::newConnection, this, &TMainInstance::AcceptConnections);
     else
-        FFailure = QStringLiteral("KREL-Edit cannot listen on %1: %2").arg(SocketPath(), FServer->errorString());
+        FFailure = Problem(ipCannotListen).arg(SocketPath(), FServer->errorString());
     FLock.reset();
 }
 
