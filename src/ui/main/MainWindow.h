@@ -34,7 +34,7 @@ struct TForm1Setup {
     TPrompt *Prompt = nullptr;   // nullptr: message boxes and file dialogs
     std::vector<std::string> Files;  // named on the command line
     // Opens a web address in the user's browser; false when none could be started.
-    std::function<bool(const std::string &url)> OpenUrl;
+    std::function<bool(const std::string &url)> OpenUrl{};
     std::function<void(int percent)> Progress{};  // told how far the creation got; may be empty
 };
 
