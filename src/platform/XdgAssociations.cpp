@@ -96,10 +96,32 @@ std::string XmlText(std::string_view text) {
     return out;
 }
 
-TKeyFile ReadKeyFile(const std::string &path) {
-    std::string text;
-    ReadFileBytes(path, text);  // a missing file is an empty one
-    return TKeyFile(text);
+// The bytes of a file, none when there is no file. A file that is there but
+// cannot be read is an error, so that it is never written over.
+TFileResult ReadIfThere(const std::string &path, std::string &text) {
+    text.clear();
+    std::error_code error;
+    if (!std::filesystem::exists(path, error) && !error)
+        return {};
+    return ReadFileBytes(path, text);
+}
+
+std::vector<std::string> DesktopMimeTypes(const TKeyFile &entry) {
+    return TKeyFile::SplitList(entry.Value(kEntryGroup, "MimeType").value_or(""));
+}
+
+// Our own package, so its shape is the one WritePackage gives it.
+std::vector<std::string> PackageMimeTypes(std::string_view package) {
+    std::vector<std::string> types;
+    constexpr std::string_view kStart = "<mime-type type=\"";
+    for (std::size_t at = package.find(kStart); at != std::string_view::npos; at = package.find(kStart, at)) {
+        at += kStart.size();
+        const std::size_t end = package.find('"', at);
+        if (end == std::string_view::npos)
+            break;
+        types.emplace_back(package.substr(at, end - at));
+    }
+    return types;
 }
 
 TFileResult WriteFile(const std::string &path, std::string_view data) {
@@ -195,24 +217,16 @@ std::string TXdgAssociations::IconPath(std::string_view size, std::string_view c
            ".svg";
 }
 
-std::vector<std::string> TXdgAssociations::DesktopMimeTypes() const {
-    return TKeyFile::SplitList(ReadKeyFile(DesktopEntryPath()).Value(kEntryGroup, "MimeType").value_or(""));
-}
-
-// Our own package, so its shape is the one WritePackage gives it.
-std::vector<std::string> TXdgAssociations::PackageMimeTypes() const {
+TFileResult TXdgAssociations::Read(TFiles &files) const {
     std::string text;
-    ReadFileBytes(MimePackagePath(), text);
-    std::vector<std::string> types;
-    constexpr std::string_view kStart = "<mime-type type=\"";
-    for (std::size_t at = text.find(kStart); at != std::string::npos; at = text.find(kStart, at)) {
-        at += kStart.size();
-        const std::size_t end = text.find('"', at);
-        if (end == std::string::npos)
-            break;
-        types.push_back(text.substr(at, end - at));
+    for (auto [path, target] : {std::pair{MimeAppsPath(), &files.Apps}, std::pair{DesktopEntryPath(), &files.Entry}}) {
+        if (TFileResult read = ReadIfThere(path, text); !read)
+            return TFileResult{false, path + ": " + read.Error};
+        *target = TKeyFile(text);
     }
-    return types;
+    if (TFileResult read = ReadIfThere(MimePackagePath(), files.Package); !read)
+        return TFileResult{false, MimePackagePath() + ": " + read.Error};
+    return {};
 }
 
 TFileResult TXdgAssociations::WritePackage(const std::vector<std::string> &mimeTypes) {
@@ -234,8 +248,8 @@ TFileResult TXdgAssociations::WritePackage(const std::vector<std::string> &mimeT
     return WriteFile(MimePackagePath(), xml);
 }
 
-TFileResult TXdgAssociations::WriteDesktopEntry(const std::string &program, const std::vector<std::string> &mimeTypes) {
-    TKeyFile entry = ReadKeyFile(DesktopEntryPath());
+TFileResult TXdgAssociations::WriteDesktopEntry(TKeyFile entry, const std::string &program,
+                                                const std::vector<std::string> &mimeTypes) {
     const std::pair<std::string_view, std::string> keys[] = {
         {"Type", "Application"},
         {"Name", "KREL-Edit"},
@@ -278,21 +292,24 @@ TFileResult TXdgAssociations::Register(const TFileType &type) {
     const std::string mimeType = MimeTypeOf(extension);
     const TDesktopType *known = TypeOf(mimeType);
     const bool own = !known || known->Own;
+    TFiles files;
+    if (TFileResult read = Read(files); !read)
+        return read;
 
     std::vector<TFileResult> results;
     if (own) {
-        std::vector<std::string> packaged = PackageMimeTypes();
+        std::vector<std::string> packaged = PackageMimeTypes(files.Package);
         Add(packaged, mimeType);
         results.push_back(WritePackage(packaged));
         results.push_back(InstallIcon("mimetypes", TypeIcon(extension)));
     }
-    std::vector<std::string> handled = DesktopMimeTypes();
+    std::vector<std::string> handled = DesktopMimeTypes(files.Entry);
     Add(handled, mimeType);
-    results.push_back(WriteDesktopEntry(type.OpenWith, handled));
+    results.push_back(WriteDesktopEntry(files.Entry, type.OpenWith, handled));
     results.push_back(InstallIcon("apps", kProgramIcon));
 
     // This program first; whoever was named before stays behind it.
-    TKeyFile apps = ReadKeyFile(MimeAppsPath());
+    TKeyFile &apps = files.Apps;
     for (std::string_view group : {kDefaultGroup, kAddedGroup}) {
         std::vector<std::string> programs = TKeyFile::SplitList(apps.Value(group, mimeType).value_or(""));
         Remove(programs, kDesktopId);
@@ -309,9 +326,12 @@ TFileResult TXdgAssociations::Unregister(std::string_view extension) {
         extension.remove_prefix(1);
     const std::string mimeType = MimeTypeOf(extension);
     const TDesktopType *known = TypeOf(mimeType);
+    TFiles files;
+    if (TFileResult read = Read(files); !read)
+        return read;
     std::vector<TFileResult> results;
 
-    TKeyFile apps = ReadKeyFile(MimeAppsPath());
+    TKeyFile &apps = files.Apps;
     bool othersNameIt = false;
     bool changed = false;
     for (std::string_view group : {kDefaultGroup, kAddedGroup}) {
@@ -331,21 +351,20 @@ TFileResult TXdgAssociations::Unregister(std::string_view extension) {
     if (changed)
         results.push_back(WriteFile(MimeAppsPath(), apps.Text()));
 
-    std::vector<std::string> handled = DesktopMimeTypes();
+    std::vector<std::string> handled = DesktopMimeTypes(files.Entry);
     if (Contains(handled, mimeType)) {
         Remove(handled, mimeType);
         if (handled.empty()) {
             results.push_back(RemoveFile(DesktopEntryPath()));
             results.push_back(RemoveIcon("apps", kProgramIcon));
         } else {
-            TKeyFile entry = ReadKeyFile(DesktopEntryPath());
-            entry.SetValue(kEntryGroup, "MimeType", TKeyFile::JoinList(handled));
-            results.push_back(WriteFile(DesktopEntryPath(), entry.Text()));
+            files.Entry.SetValue(kEntryGroup, "MimeType", TKeyFile::JoinList(handled));
+            results.push_back(WriteFile(DesktopEntryPath(), files.Entry.Text()));
         }
     }
 
     // Our type stays defined while another program is named for it.
-    std::vector<std::string> packaged = PackageMimeTypes();
+    std::vector<std::string> packaged = PackageMimeTypes(files.Package);
     if ((!known || known->Own) && !othersNameIt && Contains(packaged, mimeType)) {
         Remove(packaged, mimeType);
         results.push_back(WritePackage(packaged));

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "FileIO.h"
+#include "KeyFile.h"
 
 class TFileType;
 
@@ -45,9 +46,15 @@ public:
     std::string IconPath(std::string_view size, std::string_view context, std::string_view name) const;
 
 private:
-    std::vector<std::string> DesktopMimeTypes() const;
-    std::vector<std::string> PackageMimeTypes() const;
-    TFileResult WriteDesktopEntry(const std::string &program, const std::vector<std::string> &mimeTypes);
+    // The files a change starts from, as they are now.
+    struct TFiles {
+        TKeyFile Apps;   // mimeapps.list
+        TKeyFile Entry;  // the desktop entry
+        std::string Package;
+    };
+    // Fails, naming the file, when one is there but cannot be read.
+    TFileResult Read(TFiles &files) const;
+    TFileResult WriteDesktopEntry(TKeyFile entry, const std::string &program, const std::vector<std::string> &mimeTypes);
     TFileResult WritePackage(const std::vector<std::string> &mimeTypes);
     TFileResult InstallIcon(std::string_view context, std::string_view name);
     TFileResult RemoveIcon(std::string_view context, std::string_view name);

@@ -203,6 +203,19 @@ TEST_F(FileAssociationTest, UnregisteringLeavesForeignEntriesAlone) {
     EXPECT_EQ(package.find("text/x-krel"), std::string::npos);
 }
 
+TEST_F(FileAssociationTest, AMimeappsListThatCannotBeReadIsNeverWrittenOver) {
+    std::filesystem::create_directories(Dir / "config/mimeapps.list");  // a folder cannot be read as a file
+    TAssociationList list;
+    list.Ticked.fill(true);
+    list.AssociationsChanged = true;
+    const TFileResult result = ApplyAssociations(FileType, list, Program);
+    EXPECT_FALSE(result);
+    EXPECT_NE(result.Error.find("mimeapps.list"), std::string::npos) << result.Error;
+    EXPECT_TRUE(list.AssociationsChanged) << "kept, so the next apply tries again";
+    EXPECT_TRUE(std::filesystem::is_directory(Dir / "config/mimeapps.list"));
+    EXPECT_FALSE(Exists(Desktop.DesktopEntryPath()));
+}
+
 TEST_F(FileAssociationTest, TheDesktopEntryQuotesAnyProgramPath) {
     FileType.SetFileExtension("krel");
     FileType.OpenWith = "/tmp/a b/$x%\"\\y";

@@ -46,6 +46,7 @@ protected:
     // This test as the first instance.
     std::unique_ptr<TForm1> First() {
         EXPECT_TRUE(Instance.CheckSingleInstance({}, Dir.Path().string()));
+        Instance.Listen();
         auto window = Window();
         Instance.Attach(window.get(), [window = window.get()](const std::vector<std::string> &files) {
             for (const std::string &file : files)

@@ -1,28 +1,21 @@
 #pragma once
 
-#include <QTest>
 #include <cstdlib>
-#include <filesystem>
-#include <memory>
 #include <sys/stat.h>
 
-#include "../TempDir.h"
-#include "MainWindow.h"
-#include "ScriptedPrompt.h"
+#include "MainWindowRig.h"
 
-// A temporary home for a test of the program's start: the settings and the
-// XDG data, configuration and runtime folders (the environment points there,
-// for this process and the programs it starts), and a program folder with
-// the reference files.
-class TStartRig {
+// A temporary home for a test of the program's start: the main window rig's
+// folders, and the XDG data, configuration and runtime folders there too (the
+// environment points there, for this process and the programs it starts).
+class TStartRig : public TMainWindowRig {
 public:
-    TTempDir Dir;
-    TScriptedPrompt Prompt;
+    using TMainWindowRig::Dir;
+    using TMainWindowRig::File;
+    using TMainWindowRig::Prompt;
+    using TMainWindowRig::Start;
 
     TStartRig() {
-        std::filesystem::create_directory(Dir / "program");
-        for (const char *file : {"comref.xml", "objref.xml"})
-            std::filesystem::copy_file(std::string(KREL_DATA_DIR) + "/" + file, Dir / "program" + "/" + file);
         ::mkdir((Dir / "run").c_str(), 0700);
         ::setenv("XDG_CONFIG_HOME", (Dir / "config").c_str(), 1);
         ::setenv("XDG_DATA_HOME", (Dir / "data").c_str(), 1);

@@ -4,12 +4,14 @@
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QMessageBox>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
 #include "AboutBox.h"
 #include "FileType.h"
+#include "Icons.h"
 #include "Logo.h"
 #include "PrintSettings.h"
 #include "Product.h"
@@ -59,6 +61,20 @@ TEST_F(StartUpTest, TheSplashFillsWithColourFromTheBottom) {
             EXPECT_EQ(shot.pixelColor(232, row.firstColourRow - 1), QColor(128, 128, 128)) << row.percent;
         }
     }
+}
+
+TEST_F(StartUpTest, TheSplashStepsAsideWhileAMessageIsUp) {
+    TSplashForm splash(KrelLogo(ltColour), KrelLogo(ltGrey));
+    splash.ShowNow();
+    bool hiddenForTheMessage = false;
+    QTimer::singleShot(0, &splash, [&] {
+        hiddenForTheMessage = !splash.isVisible();
+        QApplication::activeModalWidget()->close();
+    });
+    QMessageBox message(QMessageBox::Warning, QStringLiteral("KREL-Edit"), QStringLiteral("comref.xml was not found"));
+    message.exec();
+    EXPECT_TRUE(hiddenForTheMessage);
+    EXPECT_TRUE(splash.isVisible());
 }
 
 TEST_F(StartUpTest, TheAssociationQuestionComesOncePerUserWhateverTheAnswer) {

@@ -1,23 +1,20 @@
 #include "MainInstance.h"
 
 #include <QApplication>
-#include <QDeadlineTimer>
 #include <QDir>
-#include <QFileInfo>
+#include <QFile>
 #include <QLocalServer>
 #include <QLocalSocket>
-#include <QLockFile>
 #include <QWidget>
-#include <optional>
-#include <sys/stat.h>
 #include <unistd.h>
+
+#include "InstanceClient.h"
 
 namespace {
 
-// The running instance answers a query from its event loop; while it is still
+// The running instance answers from its event loop; while it is still
 // starting (reading settings, opening files, loading references) that takes
 // a while, so a later start waits generously before it gives up.
-constexpr int kConnectWait = 1000;
 constexpr int kAnswerWait = 30000;
 // The lock is held through a whole check, answer waits included.
 constexpr int kLockWait = 3 * kAnswerWait;
@@ -28,32 +25,16 @@ constexpr int kRetryInterval = 50;
 
 QString UserName() { return QStringLiteral("KREL-Edit-%1").arg(::getuid()); }
 
-// Sends one message and waits for its reply's result; nothing when the peer
-// went away or did not answer in time (timedOut tells which).
-std::optional<uint64_t> Call(QLocalSocket &socket, uint32_t message, std::string_view payload, bool &timedOut) {
-    const std::string frame = EncodeFrame(message, payload);
-    timedOut = false;
-    QDeadlineTimer deadline(kAnswerWait);
-    socket.write(frame.data(), static_cast<qint64>(frame.size()));
-    while (socket.bytesToWrite() > 0)
-        if (!socket.waitForBytesWritten(static_cast<int>(deadline.remainingTime()))) {
-            timedOut = socket.state() == QLocalSocket::ConnectedState;
-            return std::nullopt;
-        }
-    TInstanceFrameReader reader;
-    for (;;) {
-        const QByteArray bytes = socket.readAll();
-        reader.Append(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
-        if (std::optional<TInstanceFrame> reply = reader.Next(); reply && reply->Message == message)
-            return ReplyResult(*reply);
-        if (reader.Failed() || socket.state() != QLocalSocket::ConnectedState)
-            return std::nullopt;
-        if (!socket.waitForReadyRead(static_cast<int>(deadline.remainingTime()))) {
-            timedOut = socket.state() == QLocalSocket::ConnectedState;
-            return std::nullopt;
-        }
-    }
-}
+// What can go wrong, for the message on standard error.
+enum TProblem { ipSharedFolder, ipLocked, ipNoAnswer, ipCannotListen };
+constexpr const char *kProblems[] = {
+    "%1 is not a private folder of this user; KREL-Edit starts on its own.",
+    "Another start of KREL-Edit holds %1.lock; this one starts on its own.",
+    "KREL-Edit is running but did not answer.",
+    "KREL-Edit cannot listen on %1: %2",
+};
+
+QString Problem(TProblem problem) { return QString::fromLatin1(kProblems[problem]); }
 
 }  // namespace
 
@@ -74,67 +55,43 @@ QString TMainInstance::DefaultFolder() {
 QString TMainInstance::SocketPath() const { return FFolder + QLatin1Char('/') + UserName(); }
 
 bool TMainInstance::CheckSingleInstance(const std::vector<std::string> &parameters, const std::string &workingFolder) {
-    // In a shared temporary folder the folder must be this user's alone, or
-    // another user could take the files handed over.
-    const QByteArray folder = QFile::encodeName(FFolder);
-    ::mkdir(folder.constData(), 0700);
-    struct stat info {};
-    if (::lstat(folder.constData(), &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != ::getuid() ||
-        (info.st_mode & 0022) != 0) {
-        FFailure = QStringLiteral("%1 is not a private folder of this user; KREL-Edit starts on its own.").arg(FFolder);
+    const std::string folder = QFile::encodeName(FFolder).toStdString();
+    if (!IsPrivateFolder(folder)) {
+        FFailure = Problem(ipSharedFolder).arg(FFolder);
         return true;
     }
-    QLockFile lock(SocketPath() + QStringLiteral(".lock"));
-    lock.setStaleLockTime(0);  // stale only when its process is gone
-    if (!lock.tryLock(kLockWait)) {
-        FFailure = QStringLiteral("Another start of KREL-Edit holds %1; this one starts on its own.")
-                       .arg(lock.fileName());
+    const std::string socket = QFile::encodeName(SocketPath()).toStdString();
+    if (FLock.emplace(socket + ".lock").Acquire(kLockWait) != TFileLock::lsLocked) {
+        FLock.reset();
+        FFailure = Problem(ipLocked).arg(SocketPath());
         return true;
     }
-    switch (HandOver(parameters, workingFolder)) {
+    switch (HandOverFiles(socket, FKey, BuildFileList(parameters, workingFolder), kAnswerWait)) {
     case hoHandedOver:
         return false;
     case hoNoAnswer:
-        FFailure = QStringLiteral("KREL-Edit is running but did not answer.");
+        FFailure = Problem(ipNoAnswer);
         return false;
     case hoNoInstance:
         break;
     }
-    Listen();
+    FFirst = true;
     return true;
 }
 
-TMainInstance::THandOver TMainInstance::HandOver(const std::vector<std::string> &parameters,
-                                                 const std::string &workingFolder) {
-    QLocalSocket socket;
-    socket.connectToServer(SocketPath());
-    if (!socket.waitForConnected(kConnectWait))
-        return hoNoInstance;  // nobody listens: at most a socket file a killed instance left
-    bool timedOut = false;
-    const std::optional<uint64_t> key = Call(socket, WM_INSTANCE_QUERY, {}, timedOut);
-    if (!key)
-        return timedOut ? hoNoAnswer : hoNoInstance;
-    if (*key != FKey)
-        return hoNoInstance;
-    if (const std::string files = BuildFileList(parameters, workingFolder); !files.empty())
-        if (!Call(socket, WM_INSTANCE_FILES, files, timedOut))
-            return hoNoAnswer;
-    if (!Call(socket, WM_INSTANCE_ACTIVATE, {}, timedOut))
-        return hoNoAnswer;
-    return hoHandedOver;
-}
-
 void TMainInstance::Listen() {
+    if (!std::exchange(FFirst, false))
+        return;
     // Only a killed instance leaves the socket file without a listener; under
     // the lock nobody else can be creating it now.
     QLocalServer::removeServer(SocketPath());
     FServer = new QLocalServer(this);
     FServer->setSocketOptions(QLocalServer::UserAccessOption);
-    if (!FServer->listen(SocketPath())) {
-        FFailure = QStringLiteral("KREL-Edit cannot listen on %1: %2").arg(SocketPath(), FServer->errorString());
-        return;
-    }
-    connect(FServer, &QLocalServer::newConnection, this, &TMainInstance::AcceptConnections);
+    if (FServer->listen(SocketPath()))
+        connect(FServer, &QLocalServer::newConnection, this, &TMainInstance::AcceptConnections);
+    else
+        FFailure = Problem(ipCannotListen).arg(SocketPath(), FServer->errorString());
+    FLock.reset();
 }
 
 void TMainInstance::AcceptConnections() {

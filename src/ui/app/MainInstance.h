@@ -6,22 +6,23 @@
 #include <QTimer>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "FileLock.h"
 #include "InstanceMessage.h"
 
 class QLocalServer;
 class QLocalSocket;
-class QLockFile;
 class QWidget;
 
 // TMainInstance: one running KREL-Edit per user. The first start listens on a
 // local socket of the user's; a later start finds it there, hands over the
 // files of its command line, brings the running window to the front and
-// ends without a window of its own. A lock file around the check makes two
-// starts at the same moment end with one window, and lets a start remove the
-// socket a killed instance left behind.
+// ends, before it ever sets up a GUI. A lock held from the check until the
+// first start listens makes two starts at the same moment end with one
+// window, and lets a start replace the socket a killed instance left behind.
 class TMainInstance : public QObject {
     Q_OBJECT
 public:
@@ -33,11 +34,15 @@ public:
     // $XDG_RUNTIME_DIR, else a folder of this user's in the temporary folder.
     static QString DefaultFolder();
 
-    // True when this is the first instance, which now listens: start-up goes
-    // on. False when a running instance took the parameters (made absolute
-    // against workingFolder) and this start should end; Failure() then tells
-    // whether the running instance failed to answer.
+    // Needs no application object. True when this is the first instance:
+    // start-up goes on, and Listen must follow once the application object
+    // exists. False when a running instance took the parameters (made
+    // absolute against workingFolder) and this start should end; Failure()
+    // then tells whether the running instance failed to answer.
     bool CheckSingleInstance(const std::vector<std::string> &parameters, const std::string &workingFolder);
+    // The first instance starts to take hand-overs, and lets later starts
+    // look for it.
+    void Listen();
     // Why the check could not do its work, or empty.
     const QString &Failure() const { return FFailure; }
     QString SocketPath() const;
@@ -48,9 +53,6 @@ public:
     void Attach(QWidget *window, TOpenFiles openFiles);
 
 private:
-    enum THandOver { hoNoInstance, hoHandedOver, hoNoAnswer };
-    THandOver HandOver(const std::vector<std::string> &parameters, const std::string &workingFolder);
-    void Listen();
     void AcceptConnections();
     void ReadFrames(QLocalSocket *socket);
     uint64_t Handle(const TInstanceFrame &frame);
@@ -60,6 +62,8 @@ private:
     QString FFolder;
     uint64_t FKey;
     QString FFailure;
+    std::optional<TFileLock> FLock;  // held from the check until this instance listens
+    bool FFirst = false;
     QLocalServer *FServer = nullptr;
     std::map<QLocalSocket *, TInstanceFrameReader> FReaders;
     QPointer<QWidget> FWindow;

@@ -1,7 +1,7 @@
 #include "SplashForm.h"
 
+#include <QApplication>
 #include <QBitmap>
-#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QGuiApplication>
 #include <QPainter>
@@ -18,7 +18,10 @@ TSplashForm::TSplashForm(const QImage &colour, const QImage &grey) : FColour(col
     setMask(QBitmap::fromImage(FColour.createAlphaMask()));
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->geometry().center() - rect().center());
+    qApp->installEventFilter(this);
 }
+
+TSplashForm::~TSplashForm() { qApp->removeEventFilter(this); }
 
 void TSplashForm::ShowNow() {
     show();
@@ -35,6 +38,17 @@ void TSplashForm::ShowNow() {
 void TSplashForm::ShowProgress(int percent) {
     FPercent = percent;
     repaint();
+}
+
+bool TSplashForm::eventFilter(QObject *watched, QEvent *event) {
+    const auto *window = qobject_cast<QWidget *>(watched);
+    if (window && window != this && window->isWindow() && window->isModal()) {
+        if (event->type() == QEvent::Show)
+            hide();
+        else if (event->type() == QEvent::Hide && !QApplication::activeModalWidget())
+            show();
+    }
+    return false;
 }
 
 void TSplashForm::paintEvent(QPaintEvent *) {

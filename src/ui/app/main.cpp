@@ -5,11 +5,13 @@
 #include <QApplication>
 #include <QAction>
 #include <QDir>
+#include <QFile>
 #include <QTimer>
 #include <chrono>
 #include <clocale>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <optional>
 
 #include "MainInstance.h"
@@ -20,8 +22,23 @@
 #include "PdfPrint.h"
 
 int main(int argc, char **argv) {
+    // Printing into a PDF needs neither a window nor the running editor.
     if (argc > 1 && std::strcmp(argv[1], "--print-pdf") == 0)
         return PrintPdfCommand(argc, argv);
+    // A second start hands its files over before it sets up a GUI, so it
+    // needs no display of its own.
+    TMainInstance instance;
+    std::error_code noFolder;  // then relative paths stay as they are
+    const bool first = instance.CheckSingleInstance(std::vector<std::string>(argv + 1, argv + argc),
+                                                    std::filesystem::current_path(noFolder).string());
+    const auto report = [&instance] {
+        if (!instance.Failure().isEmpty())
+            std::fprintf(stderr, "krel-edit: %s\n", qPrintable(instance.Failure()));
+    };
+    if (!first) {
+        report();
+        return instance.Failure().isEmpty() ? 0 : 1;
+    }
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
         qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         std::fputs("krel-edit: no display to show the window on (DISPLAY and WAYLAND_DISPLAY are not set).\n", stderr);
@@ -30,16 +47,8 @@ int main(int argc, char **argv) {
     QApplication application(argc, argv);
     std::setlocale(LC_TIME, "");
     QApplication::setApplicationName(QStringLiteral("KREL-Edit"));
-    std::vector<std::string> parameters;
-    for (const QString &argument : application.arguments().mid(1))
-        parameters.push_back(argument.toStdString());
-
-    TMainInstance instance;
-    const bool first = instance.CheckSingleInstance(parameters, QDir::currentPath().toStdString());
-    if (!instance.Failure().isEmpty())
-        std::fprintf(stderr, "krel-edit: %s\n", qPrintable(instance.Failure()));
-    if (!first)
-        return instance.Failure().isEmpty() ? 0 : 1;
+    instance.Listen();
+    report();
 
     // scripts/bench-start: when the splash and the main window are on screen.
     const auto shown = [trace = qEnvironmentVariableIsSet("KREL_STARTUP_TRACE")](const char *what) {
@@ -57,8 +66,8 @@ int main(int argc, char **argv) {
     TForm1Setup setup;
     setup.SettingsFolder = TRegistryStore::DefaultFolder();
     setup.ProgramFolder = QCoreApplication::applicationDirPath().toStdString();
-    for (const std::string &parameter : parameters)
-        setup.Files.push_back(QDir::current().absoluteFilePath(QString::fromStdString(parameter)).toStdString());
+    for (const QString &argument : application.arguments().mid(1))
+        setup.Files.push_back(QFile::encodeName(QDir::current().absoluteFilePath(argument)).toStdString());
     setup.Progress = [&splash](int percent) { splash->ShowProgress(percent); };
     TForm1 window(setup);
     splash->ShowProgress(100);

@@ -42,7 +42,8 @@ TAboutBox::TAboutBox(QWidget *parent)
         QStringLiteral("Version ") + Latin1(ProductVersion),
         QStringLiteral("Written by Olvendar, with thanks to the Operation Flashpoint community for its "
                        "scripts, missions and testing."),
-        QStringLiteral("Licence: GNU General Public License, version 3 or later (GPL-3.0-or-later)"),
+        QStringLiteral("Licence: GPL-3.0-or-later (the GNU General Public License, version 3 or any later "
+                       "version)"),
         QStringLiteral("<a href=\"%1\">%1</a>").arg(Latin1(ProductHomePage)),
     };
     layout->addWidget(name, 0, Qt::AlignHCenter);
