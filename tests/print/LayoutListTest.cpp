@@ -4,8 +4,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "../TempDir.h"
 #include "LayoutFile.h"
@@ -90,6 +88,13 @@ TEST_F(LayoutListTest, ANewLayoutGoesToTheUsersFolderAndASecondOfTheSameNameIsRe
     EXPECT_EQ(Prompt.Messages.back().Text, "Profil already exists! Please use an other name.");
     EXPECT_FALSE(List.Create(other));
     EXPECT_EQ(FilesIn(User), std::vector<std::string>{"myProfil.plf"});
+
+    // A user folder that cannot be made (a file stands in its way): told, nothing listed.
+    TLayoutList blocked(Shipped, Shipped + "/Default.plf/layouts", Prompt);
+    Prompt.InputAnswers = {"other"};
+    EXPECT_FALSE(blocked.Create(other));
+    EXPECT_EQ(Prompt.Messages.back().Text.rfind("The layout could not be written:", 0), 0u);
+    EXPECT_EQ(blocked.Count(), 0);
 }
 
 TEST_F(LayoutListTest, NamesThatCannotBeALayoutFileAreRefusedAndNothingIsWritten) {
@@ -152,16 +157,14 @@ TEST_F(LayoutListTest, RemovingAsksFirstAndAFailureKeepsTheEntry) {
     EXPECT_FALSE(List.RemoveSelected()) << "nothing selected, nothing asked";
     EXPECT_EQ(Prompt.Messages.size(), 2u);
 
-    // An installed program's folder cannot be written: the layout stays listed.
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "root may delete in a read-only folder";
+    // A file that cannot be deleted (here a folder has taken its place) stays listed.
     List.Rebuild(Shipped + "/b.plf");
-    ::chmod(Shipped.c_str(), 0555);
+    fs::remove(Shipped + "/b.plf");
+    fs::create_directories(Shipped + "/b.plf/inside");
     Prompt.Answers = {prYes};
     EXPECT_FALSE(List.RemoveSelected());
-    ::chmod(Shipped.c_str(), 0755);
     EXPECT_EQ(Prompt.Messages.back().Kind, pkError);
-    EXPECT_NE(Prompt.Messages.back().Text.find("The layout could not be removed"), std::string::npos);
+    EXPECT_EQ(Prompt.Messages.back().Text.rfind("The layout could not be removed:\r\n" + Shipped + "/b.plf", 0), 0u);
     EXPECT_EQ(Names(), std::vector<std::string>{"b.plf"});
     EXPECT_EQ(List.Selected(), 0);
 }
