@@ -3,21 +3,14 @@
 
 #include "OptionsApply.h"
 #include "PrintSettings.h"
+#include "StoredValue.h"
 #include "WorkspaceFixture.h"
 #include "WorkspaceState.h"
 
 namespace {
 
 std::string Value(TRegistryStore &store, const std::string &name) {
-    TBetterRegistry registry(store);
-    std::string text = "<missing>";
-    if (registry.OpenKeyReadOnly(TWorkspaceState::kSettingsKey)) {
-        int32_t number = 0;
-        if (registry.ReadInteger(name, number))
-            return std::to_string(number);
-        registry.ReadString(name, text);
-    }
-    return text;
+    return StoredValue(store, TWorkspaceState::kSettingsKey, name);
 }
 
 // The main window's side of Apply over a real settings store: every step

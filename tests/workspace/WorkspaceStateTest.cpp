@@ -1,6 +1,7 @@
 // What lasts between runs: open files, their history of use, settings, recent files.
 
 #include "PrintSettings.h"
+#include "StoredValue.h"
 #include "WorkspaceFixture.h"
 #include "WorkspaceState.h"
 
@@ -16,15 +17,7 @@ struct TRun : TWorkspaceRig {
 };
 
 std::string Value(TRegistryStore &store, const std::string &key, const std::string &name) {
-    TBetterRegistry registry(store);
-    std::string text = "<missing>";
-    if (registry.OpenKeyReadOnly(key)) {
-        int32_t number = 0;
-        if (registry.ReadInteger(name, number))
-            return std::to_string(number);
-        registry.ReadString(name, text);
-    }
-    return text;
+    return StoredValue(store, key, name);
 }
 
 class WorkspaceStateTest : public testing::Test {

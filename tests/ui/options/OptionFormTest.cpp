@@ -34,6 +34,7 @@
 #include "PrintPreview.h"
 #include "PrintSetupPage.h"
 #include "ScintillaEditor.h"
+#include "StoredValue.h"
 #include "WorkspaceState.h"
 
 namespace {
@@ -62,17 +63,10 @@ protected:
         EXPECT_TRUE(ran) << "the options dialog did not show";
         EXPECT_FALSE(window.OptionForm().isVisible());
     }
+    // What the settings files hold now.
     std::string Value(const std::string &key, const std::string &name, TRegHive hive = rhCurrentUser) const {
         TRegistryStore store(Settings);
-        TBetterRegistry registry(store, hive);
-        std::string text = "<missing>";
-        if (registry.OpenKeyReadOnly(key)) {
-            int32_t number = 0;
-            if (registry.ReadInteger(name, number))
-                return std::to_string(number);
-            registry.ReadString(name, text);
-        }
-        return text;
+        return StoredValue(store, key, name, hive);
     }
     static QPushButton *Button(QWidget *in, const QString &caption) {
         for (QPushButton *button : in->findChildren<QPushButton *>())
