@@ -23,35 +23,39 @@ std::string FromQString(const QString &text) {
     return bytes;
 }
 
+namespace {
+
+// The system colours by number, as the desktop's palette has them.
+struct TSystemColour {
+    uint32_t Index;
+    QPalette::ColorGroup Group;
+    QPalette::ColorRole Role;
+};
+
+const TSystemColour kSystemColours[] = {
+    {5, QPalette::Active, QPalette::Base},                // window background
+    {8, QPalette::Active, QPalette::Text},                // window text
+    {13, QPalette::Active, QPalette::Highlight},          // highlight
+    {14, QPalette::Active, QPalette::HighlightedText},    // highlighted text
+    {15, QPalette::Active, QPalette::Button},             // button face
+    {16, QPalette::Active, QPalette::Dark},               // button shadow
+    {17, QPalette::Disabled, QPalette::Text},             // grey text
+    {18, QPalette::Active, QPalette::ButtonText},         // button text
+    {23, QPalette::Active, QPalette::ToolTipText},        // tooltip text
+    {24, QPalette::Active, QPalette::ToolTipBase},        // tooltip background
+};
+
+}  // namespace
+
 QColor ToQColor(TColor color) {
     if (color == clNone)
         return {};
     if (IsSystemColor(color)) {
         const QPalette palette = QApplication::palette();
-        switch (SystemColorIndex(color)) {
-        case 5:  // window background
-            return palette.color(QPalette::Base);
-        case 8:  // window text
-            return palette.color(QPalette::Text);
-        case 13:  // highlight
-            return palette.color(QPalette::Highlight);
-        case 14:  // highlighted text
-            return palette.color(QPalette::HighlightedText);
-        case 15:  // button face
-            return palette.color(QPalette::Button);
-        case 16:  // button shadow
-            return palette.color(QPalette::Dark);
-        case 17:  // grey (disabled) text
-            return palette.color(QPalette::Disabled, QPalette::Text);
-        case 18:  // button text
-            return palette.color(QPalette::ButtonText);
-        case 23:  // tooltip text
-            return palette.color(QPalette::ToolTipText);
-        case 24:  // tooltip background
-            return palette.color(QPalette::ToolTipBase);
-        default:
-            return palette.color(QPalette::WindowText);
-        }
+        for (const TSystemColour &entry : kSystemColours)
+            if (entry.Index == SystemColorIndex(color))
+                return palette.color(entry.Group, entry.Role);
+        return palette.color(QPalette::WindowText);
     }
     return QColor(RedOf(color), GreenOf(color), BlueOf(color));
 }
