@@ -78,21 +78,24 @@ std::string ExtractLabel(std::string_view line) {
     return label;
 }
 
-void RescanLabels(std::vector<TSQSLabel> &labels, std::string_view text, int fromLine) {
-    fromLine = std::max(0, fromLine);
-    // The labels are in line order: those above fromLine are a prefix.
-    labels.erase(std::partition_point(labels.begin(), labels.end(),
-                                      [fromLine](const TSQSLabel &label) { return label.Line - 1 < fromLine; }),
-                 labels.end());
+std::size_t LabelsAbove(const std::vector<TSQSLabel> &labels, int fromLine) {
+    return static_cast<std::size_t>(
+        std::partition_point(labels.begin(), labels.end(),
+                             [fromLine](const TSQSLabel &label) { return label.Line - 1 < fromLine; }) -
+        labels.begin());
+}
+
+std::vector<TSQSLabel> ScanLabels(std::string_view text, int fromLine) {
+    std::vector<TSQSLabel> labels;
     TForwardScan scan(text);
     std::size_t start = 0;
     for (int line = 0; line < fromLine; ++line) {
         const std::size_t end = scan.LineEnd(start);
         if (end == text.size())
-            return;  // the text has fewer lines
+            return labels;  // the text has fewer lines
         start = scan.NextLine(end);
     }
-    for (int line = fromLine;; ++line) {
+    for (int line = std::max(0, fromLine);; ++line) {
         const std::size_t end = scan.LineEnd(start);
         if (scan.HashBetween(start, end)) {
             std::string label = ExtractLabel(text.substr(start, end - start));
@@ -100,7 +103,7 @@ void RescanLabels(std::vector<TSQSLabel> &labels, std::string_view text, int fro
                 labels.push_back({line + 1, std::move(label)});
         }
         if (end == text.size())
-            return;
+            return labels;
         start = scan.NextLine(end);
     }
 }

@@ -20,11 +20,13 @@ struct TSQSLabel {
 // ends the scan anywhere, inside a string too. Empty when there is none.
 std::string ExtractLabel(std::string_view line);
 
-// Brings labels up to date from line index fromLine (from 0) on: labels on
-// that line and below are dropped, the lines from there to the end of text
-// are scanned, and every label longer than the lone "#" is appended. Lines
-// are separated by CR LF, a lone CR or a lone LF.
-void RescanLabels(std::vector<TSQSLabel> &labels, std::string_view text, int fromLine);
+// The labels of the lines from line index fromLine (from 0) to the end of
+// text, in line order; a lone "#" is no label. Lines are separated by CR LF,
+// a lone CR or a lone LF, as the editor counts them.
+std::vector<TSQSLabel> ScanLabels(std::string_view text, int fromLine);
+// How many labels of a list in line order lie above line index fromLine:
+// after a change from that line on, these stay and the rest is scanned again.
+std::size_t LabelsAbove(const std::vector<TSQSLabel> &labels, int fromLine);
 
 // The list entry: the line number and ":", filled with blanks to six
 // characters, then the label ("7:    #loop").

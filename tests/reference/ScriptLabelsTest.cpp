@@ -30,10 +30,7 @@ TEST(ScriptLabels, LabelOfOneLine) {
         EXPECT_EQ(ExtractLabel(row.line), row.label) << row.line;
 }
 
-std::vector<TSQSLabel> Scan(std::string_view text, int from = 0, std::vector<TSQSLabel> labels = {}) {
-    RescanLabels(labels, text, from);
-    return labels;
-}
+std::vector<TSQSLabel> Scan(std::string_view text, int from = 0) { return ScanLabels(text, from); }
 
 TEST(ScriptLabels, ListFromTheWholeText) {
     EXPECT_EQ(Scan("#start\r\nhint \"x\"\r\n#\r\n\r\n  #end"),
@@ -44,15 +41,17 @@ TEST(ScriptLabels, ListFromTheWholeText) {
     EXPECT_EQ(Scan("#a\r\n"), (std::vector<TSQSLabel>{{1, "#a"}}));
 }
 
-// Labels above the first line scanned stay as they are; those on it and
-// below are found again.
-TEST(ScriptLabels, RescanKeepsTheLabelsAbove) {
-    const std::vector<TSQSLabel> before{{1, "#kept"}, {2, "#old"}, {3, "#gone"}};
-    EXPECT_EQ(Scan("#new1\r\n#new2\r\n\r\n#new4", 1, before),
-              (std::vector<TSQSLabel>{{1, "#kept"}, {2, "#new2"}, {4, "#new4"}}));
-    // Starting past the end only drops what lies there.
-    EXPECT_EQ(Scan("#a\r\n#b", 7, before), before);
-    EXPECT_EQ(Scan("#a", -3, before), (std::vector<TSQSLabel>{{1, "#a"}}));
+// After a change from a line on, the labels above it stay and the lines from
+// it to the end are scanned again.
+TEST(ScriptLabels, ScanFromALineAndTheLabelsAboveIt) {
+    EXPECT_EQ(Scan("#new1\r\n#new2\r\n\r\n#new4", 1), (std::vector<TSQSLabel>{{2, "#new2"}, {4, "#new4"}}));
+    EXPECT_EQ(Scan("#a\r\n#b", 7), std::vector<TSQSLabel>{});  // past the end
+    EXPECT_EQ(Scan("#a", -3), (std::vector<TSQSLabel>{{1, "#a"}}));
+    const std::vector<TSQSLabel> labels{{1, "#a"}, {2, "#b"}, {9, "#c"}};
+    EXPECT_EQ(LabelsAbove(labels, 0), 0u);
+    EXPECT_EQ(LabelsAbove(labels, 1), 1u);
+    EXPECT_EQ(LabelsAbove(labels, 8), 2u);
+    EXPECT_EQ(LabelsAbove(labels, 9), 3u);
 }
 
 TEST(ScriptLabels, EntriesPadTheLineNumberToSixCharacters) {

@@ -295,8 +295,21 @@ void TScintillaEditor::RefreshLineColours() {
                 FColouredLines.emplace_back(line, markerAdd(line, marker));
 }
 
-// Tab with smart tabs moves to the next non-blank position of the line above.
+// Ctrl+Space asks for completion and Ctrl+F1 for help on the word at the
+// caret. Tab with smart tabs moves to the next non-blank position of the
+// line above.
 void TScintillaEditor::keyPressEvent(QKeyEvent *event) {
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    if (modifiers == Qt::ControlModifier && event->key() == Qt::Key_Space) {
+        if (OnCompletionRequest)
+            OnCompletionRequest();
+        return;
+    }
+    if (modifiers == Qt::ControlModifier && event->key() == Qt::Key_F1) {
+        if (OnContextHelp)
+            OnContextHelp(WordAtCaret());
+        return;
+    }
     if (FOptions.SmartTabs && event->key() == Qt::Key_Tab && event->modifiers() == Qt::NoModifier) {
         const int line = CaretLine();
         const int column = CaretColumn();

@@ -59,6 +59,9 @@ public:
     bool HasFocus() const override { return hasFocus(); }
     void Repaint() override;
 
+    // Ctrl+Space: the window opens code completion where the document is a script.
+    std::function<void()> OnCompletionRequest;
+
 protected:
     void keyPressEvent(QKeyEvent *event) override;
 

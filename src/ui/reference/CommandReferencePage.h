@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QWidget>
+#include <string>
+#include <vector>
+
+class QListWidget;
+class TCaptionStrip;
+class TComrefXML;
+class TRichTextView;
+class TSearchBox;
+
+// TCommandReferencePage: the command reference's page of the right pane:
+// a search box, the command list, the selected command's description and
+// the caption strip. Searching selects the first command that begins with
+// the search text; Up and Down in the box step through the list.
+class TCommandReferencePage : public QWidget {
+    Q_OBJECT
+public:
+    TCommandReferencePage(const TComrefXML &comref, QWidget *parent = nullptr);
+
+    // Lists the reference's commands, in file order.
+    void Fill();
+    // The command that has exactly this name, letters in any case; -1 for none.
+    int IndexOf(const std::string &word) const;
+    // The selected command's index; -1 for none.
+    int SelectedCommand() const;
+    std::string SelectedName() const;
+    // Selects a command and shows its description.
+    void SelectCommand(int index);
+
+    TSearchBox *SearchBox() const { return FSearch; }
+    QListWidget *CommandList() const { return FList; }
+    TRichTextView *Description() const { return FDescription; }
+    TCaptionStrip *CaptionStrip() const { return FCaption; }
+
+signals:
+    // A command was double-clicked.
+    void InsertRequested();
+
+private:
+    void Search(const QString &text);
+    void Step(int delta);
+    void ShowDescriptionOf(int row);
+
+    const TComrefXML &FComref;
+    std::vector<std::string> FNames;
+    TSearchBox *FSearch;
+    QListWidget *FList;
+    TRichTextView *FDescription;
+    TCaptionStrip *FCaption;
+};

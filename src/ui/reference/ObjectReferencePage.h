@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QWidget>
+#include <string>
+
+class QListWidget;
+class TCaptionStrip;
+class TClassCheckList;
+class TObjRefXML;
+class TRichTextView;
+class TSearchBox;
+
+// TObjectReferencePage: the object reference's page of the right pane: the
+// class check list, a search box, the names of the objects whose class is
+// ticked, the selected object's description and the caption strip.
+class TObjectReferencePage : public QWidget {
+    Q_OBJECT
+public:
+    TObjectReferencePage(const TObjRefXML &objref, QWidget *parent = nullptr);
+
+    // Lists the classes, all ticked, and the names of every object.
+    void Fill();
+    // The selected name; empty for none.
+    std::string SelectedName() const;
+
+    TClassCheckList *ClassList() const { return FClasses; }
+    TSearchBox *SearchBox() const { return FSearch; }
+    QListWidget *NameList() const { return FNames; }
+    TRichTextView *Description() const { return FDescription; }
+    TCaptionStrip *CaptionStrip() const { return FCaption; }
+
+signals:
+    // A name was double-clicked.
+    void InsertRequested();
+
+private:
+    // The names of the ticked classes' objects, with no description shown.
+    void RebuildNames();
+    void Search(const QString &text);
+    void Step(int delta);
+    int SelectedRow() const;
+    void ShowDescriptionOf(int row);
+
+    const TObjRefXML &FObjref;
+    std::vector<std::string> FShownNames;  // what the name list holds
+    TClassCheckList *FClasses;
+    TSearchBox *FSearch;
+    QListWidget *FNames;
+    TRichTextView *FDescription;
+    TCaptionStrip *FCaption;
+};
