@@ -1,6 +1,6 @@
 #include "Completion.h"
 
-#include "ListSearch.h"
+#include "AsciiCase.h"
 
 bool IsEndOfTokenChar(char c) { return c != '\0' && kEndOfTokenChars.find(c) != std::string_view::npos; }
 

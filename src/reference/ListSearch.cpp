@@ -1,19 +1,6 @@
 #include "ListSearch.h"
 
-namespace {
-
-char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + ('a' - 'A')) : c; }
-
-}  // namespace
-
-bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
-    if (text.size() < prefix.size())
-        return false;
-    for (std::size_t i = 0; i < prefix.size(); ++i)
-        if (Lower(text[i]) != Lower(prefix[i]))
-            return false;
-    return true;
-}
+#include "AsciiCase.h"
 
 int IncrementalSearch(const std::vector<std::string> &names, std::string_view text) {
     for (std::size_t i = 0; i < names.size(); ++i)
@@ -24,7 +11,7 @@ int IncrementalSearch(const std::vector<std::string> &names, std::string_view te
 
 int IndexOfNoCase(const std::vector<std::string> &names, std::string_view word) {
     for (std::size_t i = 0; i < names.size(); ++i)
-        if (names[i].size() == word.size() && StartsWithNoCase(names[i], word))
+        if (EqualsNoCase(names[i], word))
             return static_cast<int>(i);
     return -1;
 }

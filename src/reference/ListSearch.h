@@ -13,5 +13,3 @@ int IncrementalSearch(const std::vector<std::string> &names, std::string_view te
 int IndexOfNoCase(const std::vector<std::string> &names, std::string_view word);
 // The entry delta steps from current among count entries; -1 past either end.
 int MoveSelection(int current, int delta, int count);
-
-bool StartsWithNoCase(std::string_view text, std::string_view prefix);

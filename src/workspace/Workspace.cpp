@@ -131,7 +131,8 @@ void TWorkspace::CreateHighlighter(TMemoInfo &document) {
 
 void TWorkspace::ConnectEditor(TMemoInfo &document) {
     TEditor &editor = *document.Editor;
-    editor.OnTextChanged = [this, &editor](int) { TextChanged(editor); };
+    editor.OnTextChanged = [this, &editor](int firstLine) { TextChanged(editor, firstLine); };
+    editor.OnContextHelp = [this](const std::string &word) { FView.ContextHelp(word); };
     editor.OnStatusChanged = [this, &editor] { StatusChanged(editor); };
     editor.OnSpecialLineColor = [&document](int line) { return LineColour(document, line); };
 }
@@ -228,7 +229,9 @@ std::string TWorkspace::StripModifiedMark(std::string caption) {
     return caption;
 }
 
-void TWorkspace::TextChanged(const TEditor &editor) {
+// The labels are read again from the first line the change touched: a paste
+// of several lines or a deletion above the caret changes lines there.
+void TWorkspace::TextChanged(const TEditor &editor, int firstLine) {
     TMemoInfo *document = Current();
     if (!document || document->Editor.get() != &editor)
         return;
@@ -236,7 +239,7 @@ void TWorkspace::TextChanged(const TEditor &editor) {
     document->ErrorLinesMarked = false;
     document->MarkedLine = -1;
     document->Editor->Repaint();
-    FView.LabelsChanged(document->Editor->CaretLine() - 1);
+    FView.LabelsChanged(firstLine - 1);
 }
 
 void TWorkspace::StatusChanged(const TEditor &editor) {

@@ -67,12 +67,14 @@ protected:
 
 private:
     long Send(unsigned int message, unsigned long wParam = 0, long lParam = 0) const;
+    void ReportCaret();
     void RefreshLineColours();
     int MarkerForColour(TColor colour);
 
     std::unique_ptr<TSynLexer> FLexer;
     TSynEditOptions FOptions;
     bool FLoading = false;
+    long FReportedCaret = -1;
     std::map<int, int> FBookmarkColumns;
     std::map<TColor, int> FColourMarkers;  // background colour -> marker number
     std::vector<std::pair<int, int>> FColouredLines;  // line, marker handle

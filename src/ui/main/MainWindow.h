@@ -2,6 +2,7 @@
 
 #include <QMainWindow>
 #include <memory>
+#include <optional>
 
 #include "CompileFlow.h"
 #include "EditorOptions.h"
@@ -17,11 +18,14 @@ class QAction;
 class QLabel;
 class QListWidget;
 class QSplitter;
+class QTimer;
+class TCompletionPopup;
 class TDocumentPopup;
 class TEditorArea;
 class TErrorPanel;
 class TKeyHook;
 class TQtRecentMenu;
+class TScintillaEditor;
 class TSidePanes;
 class TTabStrip;
 
@@ -51,6 +55,7 @@ public:
     QListWidget *ErrorList() const;
     QWidget *DebugPanel() const;
     TSidePanes *Panes() const { return FPanes; }
+    TCompletionPopup *Completion() const { return FCompletion; }
     QString StatusText(int panel) const;
 
     void UpdateStatusBar();
@@ -67,6 +72,24 @@ public:
     bool WindowVisible() const override { return isVisible(); }
     void FocusTabStrip() override;
     void CloseRequested() override { close(); }
+    // Text changes come in bursts (a replace-all, a paste over a selection):
+    // the labels are read again once, from the first line any of them touched.
+    void LabelsChanged(int fromLine) override;
+    void ContextHelp(const std::string &word) override { ShowCommandHelp(word); }
+
+    // The reference pages, the label list and completion.
+    // Reads both references and fills the pages and the completion list.
+    void LoadReferences();
+    // The selected entry and a blank into the current document, which gets
+    // the focus; the right pane collapses.
+    void InsertCommand();
+    void InsertObject();
+    // Selects the command of that name, if any, and opens the right pane.
+    void ShowCommandHelp(const std::string &word);
+    // The label list of the current document, read again from a line (from 0) on.
+    void RefreshLabels(int fromLine);
+    // Moves the caret to the selected label's line, marks the line and collapses the left pane.
+    void JumpToLabel();
 
     // The commands, one per action of the table.
     QAction *NewFileAction = nullptr, *OpenFileAction = nullptr, *SaveAction = nullptr, *SaveAsAction = nullptr,
@@ -117,6 +140,12 @@ private:
     void OpenFromExplorer(const std::string &path);
     void FocusCurrentEditor();
     TEditor *CurrentEditor() const;
+    void InsertEntry(const std::optional<std::string> &entry);
+    // Ctrl+Enter: true when the right pane took it.
+    bool InsertFromReference();
+    // Puts the word at the caret into the command page's search box when it names a command.
+    void SearchCommandAtCaret(const TEditor &editor);
+    void ShowCompletion(TScintillaEditor &editor);
 
     std::unique_ptr<TPrompt> FOwnPrompt;
     TPrompt *FPrompt;
@@ -141,5 +170,8 @@ private:
     TErrorPanel *FErrorPanel = nullptr;
     TDocumentPopup *FDocumentPopup = nullptr;
     TKeyHook *FKeyHook = nullptr;
+    TCompletionPopup *FCompletion = nullptr;
+    QTimer *FLabelTimer = nullptr;
+    std::optional<int> FPendingLabelLine;
     QLabel *FStatus[3] = {};
 };

@@ -63,9 +63,9 @@ int TCommandReferencePage::SelectedCommand() const {
     return item && item->isSelected() ? FList->row(item) : -1;
 }
 
-std::string TCommandReferencePage::SelectedName() const {
+std::optional<std::string> TCommandReferencePage::SelectedName() const {
     const int index = SelectedCommand();
-    return index >= 0 ? FNames[static_cast<std::size_t>(index)] : std::string();
+    return index >= 0 ? std::optional(FNames[static_cast<std::size_t>(index)]) : std::nullopt;
 }
 
 void TCommandReferencePage::SelectCommand(int index) { FList->setCurrentRow(index); }

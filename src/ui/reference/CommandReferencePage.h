@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QWidget>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,7 +26,8 @@ public:
     int IndexOf(const std::string &word) const;
     // The selected command's index; -1 for none.
     int SelectedCommand() const;
-    std::string SelectedName() const;
+    // The selected command's name; none when no command is selected.
+    std::optional<std::string> SelectedName() const;
     // Selects a command and shows its description.
     void SelectCommand(int index);
 

@@ -72,9 +72,9 @@ int TObjectReferencePage::SelectedRow() const {
     return item && item->isSelected() ? FNames->row(item) : -1;
 }
 
-std::string TObjectReferencePage::SelectedName() const {
+std::optional<std::string> TObjectReferencePage::SelectedName() const {
     const int row = SelectedRow();
-    return row >= 0 ? FShownNames[static_cast<std::size_t>(row)] : std::string();
+    return row >= 0 ? std::optional(FShownNames[static_cast<std::size_t>(row)]) : std::nullopt;
 }
 
 void TObjectReferencePage::Search(const QString &text) {

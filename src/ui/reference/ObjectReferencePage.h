@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QWidget>
+#include <optional>
 #include <string>
+#include <vector>
 
 class QListWidget;
 class TCaptionStrip;
@@ -20,8 +22,8 @@ public:
 
     // Lists the classes, all ticked, and the names of every object.
     void Fill();
-    // The selected name; empty for none.
-    std::string SelectedName() const;
+    // The selected name; none when no name is selected.
+    std::optional<std::string> SelectedName() const;
 
     TClassCheckList *ClassList() const { return FClasses; }
     TSearchBox *SearchBox() const { return FSearch; }
