@@ -318,6 +318,7 @@ void TWorkspace::RemoveDocument(int index) {
         ActivateDocument(FHistory.Entries().front());
     } else {
         FView.StateChanged();  // no document: caption, status bar and actions say so
+        FView.LabelsChanged(0);  // and the label list is empty
         FView.FocusTabStrip();
     }
 }

@@ -9,39 +9,11 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 
-#include "../TempDir.h"
+#include "MainWindowFixture.h"
 #include "ScintillaEditor.h"
-#include "ScriptedPrompt.h"
 #include "TabStrip.h"
-#include "MainWindow.h"
 
 namespace {
-
-class MainWindowTest : public testing::Test {
-protected:
-    TTempDir Dir;
-    TScriptedPrompt Prompt;
-
-    MainWindowTest() {
-        std::filesystem::create_directory(Dir / "program");
-        for (const char *file : {"comref.xml", "objref.xml"})
-            std::filesystem::copy_file(std::string(KREL_DATA_DIR) + "/" + file, Dir / "program" + "/" + file);
-    }
-    std::unique_ptr<TForm1> Start(std::vector<std::string> files = {}) {
-        TForm1Setup setup{Dir / "settings", Dir / "program", &Prompt, std::move(files)};
-        auto window = std::make_unique<TForm1>(setup);
-        window->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-        return window;
-    }
-    std::string File(const std::string &name, const std::string &content) {
-        WriteTestFile(Dir / name, content);
-        return Dir / name;
-    }
-    static TScintillaEditor &EditorOf(TForm1 &window, int index) {
-        return static_cast<TScintillaEditor &>(*window.Workspace().Document(index).Editor);
-    }
-};
 
 TEST_F(MainWindowTest, StartsWithAnUntitledScriptAndShowsTypingInTabAndCaption) {
     auto window = Start();
