@@ -13,6 +13,7 @@
 #include "ClassCheckList.h"
 #include "CommandReferencePage.h"
 #include "MainWindowFixture.h"
+#include "NameList.h"
 #include "ObjectReferencePage.h"
 #include "RichTextView.h"
 #include "SearchBox.h"

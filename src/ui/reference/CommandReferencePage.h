@@ -3,18 +3,16 @@
 #include <QWidget>
 #include <optional>
 #include <string>
-#include <vector>
 
-class QListWidget;
 class TCaptionStrip;
 class TComrefXML;
+class TNameList;
 class TRichTextView;
 class TSearchBox;
 
 // TCommandReferencePage: the command reference's page of the right pane:
 // a search box, the command list, the selected command's description and
-// the caption strip. Searching selects the first command that begins with
-// the search text; Up and Down in the box step through the list.
+// the caption strip.
 class TCommandReferencePage : public QWidget {
     Q_OBJECT
 public:
@@ -32,7 +30,7 @@ public:
     void SelectCommand(int index);
 
     TSearchBox *SearchBox() const { return FSearch; }
-    QListWidget *CommandList() const { return FList; }
+    TNameList *CommandList() const { return FList; }
     TRichTextView *Description() const { return FDescription; }
     TCaptionStrip *CaptionStrip() const { return FCaption; }
 
@@ -41,14 +39,11 @@ signals:
     void InsertRequested();
 
 private:
-    void Search(const QString &text);
-    void Step(int delta);
     void ShowDescriptionOf(int row);
 
     const TComrefXML &FComref;
-    std::vector<std::string> FNames;
     TSearchBox *FSearch;
-    QListWidget *FList;
+    TNameList *FList;
     TRichTextView *FDescription;
     TCaptionStrip *FCaption;
 };

@@ -1,15 +1,13 @@
 #include "ObjectReferencePage.h"
 
 #include <QHBoxLayout>
-#include <QListWidget>
 #include <QSplitter>
 #include <QVBoxLayout>
 
 #include "CaptionStrip.h"
 #include "ClassCheckList.h"
-#include "ListSearch.h"
+#include "NameList.h"
 #include "ObjectReference.h"
-#include "QtText.h"
 #include "RichTextView.h"
 #include "SearchBox.h"
 
@@ -22,10 +20,9 @@ TObjectReferencePage::TObjectReferencePage(const TObjRefXML &objref, QWidget *pa
     auto *middle = new QWidget(split);
     FSearch = new TSearchBox(middle);
     FSearch->setObjectName(QStringLiteral("Edit2"));
-    FNames = new QListWidget(middle);
+    FNames = new TNameList(middle);
     FNames->setObjectName(QStringLiteral("ObjRefNames"));
-    FNames->setSelectionMode(QAbstractItemView::SingleSelection);
-    FNames->setUniformItemSizes(true);
+    FNames->SearchFrom(*FSearch);
     auto *middleColumn = new QVBoxLayout(middle);
     middleColumn->setContentsMargins(0, 0, 0, 0);
     middleColumn->setSpacing(2);
@@ -45,8 +42,6 @@ TObjectReferencePage::TObjectReferencePage(const TObjRefXML &objref, QWidget *pa
     row->addWidget(FCaption);
 
     connect(FClasses, &TClassCheckList::TicksReleased, this, &TObjectReferencePage::RebuildNames);
-    connect(FSearch, &QLineEdit::textChanged, this, &TObjectReferencePage::Search);
-    connect(FSearch, &TSearchBox::StepRequested, this, &TObjectReferencePage::Step);
     connect(FNames, &QListWidget::currentRowChanged, this, &TObjectReferencePage::ShowDescriptionOf);
     connect(FNames, &QListWidget::itemDoubleClicked, this, &TObjectReferencePage::InsertRequested);
 }
@@ -58,36 +53,14 @@ void TObjectReferencePage::Fill() {
 
 void TObjectReferencePage::RebuildNames() {
     FDescription->clear();
-    FShownNames = FObjref.NamesOfClasses(FClasses->TickedClasses());
-    QStringList items;
-    items.reserve(static_cast<qsizetype>(FShownNames.size()));
-    for (const std::string &name : FShownNames)
-        items.append(ToQString(name));
-    FNames->clear();
-    FNames->addItems(items);
+    FNames->SetNames(FObjref.NamesOfClasses(FClasses->TickedClasses()));
 }
 
-int TObjectReferencePage::SelectedRow() const {
-    const QListWidgetItem *item = FNames->currentItem();
-    return item && item->isSelected() ? FNames->row(item) : -1;
-}
-
-std::optional<std::string> TObjectReferencePage::SelectedName() const {
-    const int row = SelectedRow();
-    return row >= 0 ? std::optional(FShownNames[static_cast<std::size_t>(row)]) : std::nullopt;
-}
-
-void TObjectReferencePage::Search(const QString &text) {
-    FNames->setCurrentRow(IncrementalSearch(FShownNames, FromQString(text)));
-}
-
-void TObjectReferencePage::Step(int delta) {
-    FNames->setCurrentRow(MoveSelection(SelectedRow(), delta, FNames->count()));
-}
+std::optional<std::string> TObjectReferencePage::SelectedName() const { return FNames->SelectedName(); }
 
 void TObjectReferencePage::ShowDescriptionOf(int row) {
     if (row < 0)
         return;
-    if (const std::string *description = FObjref.DescriptionOf(FShownNames[static_cast<std::size_t>(row)]))
+    if (const std::string *description = FObjref.DescriptionOf(FNames->Names()[static_cast<std::size_t>(row)]))
         FDescription->ShowDescription(*description);
 }

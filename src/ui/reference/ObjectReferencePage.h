@@ -3,11 +3,10 @@
 #include <QWidget>
 #include <optional>
 #include <string>
-#include <vector>
 
-class QListWidget;
 class TCaptionStrip;
 class TClassCheckList;
+class TNameList;
 class TObjRefXML;
 class TRichTextView;
 class TSearchBox;
@@ -27,7 +26,7 @@ public:
 
     TClassCheckList *ClassList() const { return FClasses; }
     TSearchBox *SearchBox() const { return FSearch; }
-    QListWidget *NameList() const { return FNames; }
+    TNameList *NameList() const { return FNames; }
     TRichTextView *Description() const { return FDescription; }
     TCaptionStrip *CaptionStrip() const { return FCaption; }
 
@@ -38,16 +37,12 @@ signals:
 private:
     // The names of the ticked classes' objects, with no description shown.
     void RebuildNames();
-    void Search(const QString &text);
-    void Step(int delta);
-    int SelectedRow() const;
     void ShowDescriptionOf(int row);
 
     const TObjRefXML &FObjref;
-    std::vector<std::string> FShownNames;  // what the name list holds
     TClassCheckList *FClasses;
     TSearchBox *FSearch;
-    QListWidget *FNames;
+    TNameList *FNames;
     TRichTextView *FDescription;
     TCaptionStrip *FCaption;
 };
