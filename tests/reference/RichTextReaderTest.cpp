@@ -154,6 +154,9 @@ TEST(RichTextReader, EveryShippedDescriptionReadsWithNothingUnknown) {
         const std::string plain = PlainTextOf(text);
         EXPECT_TRUE(plain.starts_with(object.Name)) << object.Name;
         EXPECT_NE(plain.find("Class:\t" + object.Class), std::string::npos) << object.Name;
+        if (!object.Scope.empty()) {
+            EXPECT_NE(plain.find("Scope:\t" + object.Scope), std::string::npos) << object.Name << ": a number after a control word";
+        }
         EXPECT_EQ(plain.find_first_of("\\{}"), std::string::npos) << object.Name;
     }
     EXPECT_TRUE(prompt.Messages.empty());

@@ -95,9 +95,10 @@ TEST_F(LabelListTest, ChoosingALabelMovesTheCaretMarksTheLineAndClosesThePane) {
     editor.SetFocus();
     editor.SetCaret(2, 3);
     QApplication::processEvents();
-    window->showLBAction->trigger();
+    QTest::keyClick(window->windowHandle(), Qt::Key_L, Qt::ControlModifier);
     TLabelList &list = *window->Panes()->Labels();
-    ASSERT_TRUE(list.hasFocus());
+    ASSERT_TRUE(list.hasFocus()) << "Ctrl+L in the editor opens the label list";
+    EXPECT_EQ(editor.Lines()[1], "hint \"2\"") << "and leaves the line alone";
     list.setCurrentIndex(list.model()->index(2, 0));  // "#l9"
     QTest::keyClick(&list, Qt::Key_Return);
     QApplication::processEvents();  // the editor reports its caret when it paints

@@ -1,6 +1,8 @@
 #include "ScintillaEditor.h"
 
 #include <QKeyEvent>
+#include <Qsci/qscicommand.h>
+#include <Qsci/qscicommandset.h>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -27,6 +29,10 @@ TScintillaEditor::TScintillaEditor(QWidget *parent) : QsciScintilla(parent) {
     for (int n = 0; n <= 9; ++n)
         markerDefine(QsciScintilla::Bookmark, n);
     setMarginMarkerMask(1, 0x3FF);
+    // Ctrl+L belongs to the main window (the label list); the editor control
+    // would cut the line with it.
+    if (QsciCommand *lineCut = standardCommands()->boundTo(QKeyCombination(Qt::CTRL, Qt::Key_L).toCombined()))
+        lineCut->setKey(0);
     // Only text changes are reported: styling a large file sets a style and a
     // line state per line, and each would otherwise become a notification.
     Send(SCI_SETMODEVENTMASK, SC_MOD_INSERTTEXT | SC_MOD_DELETETEXT | SC_PERFORMED_USER | SC_PERFORMED_UNDO |
