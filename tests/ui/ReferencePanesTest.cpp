@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QListWidget>
 #include <QTabWidget>
 #include <QTextBlock>
@@ -217,6 +218,18 @@ TEST_F(ReferencePanesTest, EntriesGoIntoTheDocumentByDoubleClickAndCtrlEnter) {
     EXPECT_EQ(editorEnters, 1);
     EXPECT_EQ(QString::fromLatin1(editor.Text().data(), static_cast<qsizetype>(editor.Text().size())).count("T72"), 1)
         << "nothing inserted from the references";
+
+    // Nor does Ctrl+Enter in another window insert into the document behind it.
+    window->showComrefAction->trigger();
+    ASSERT_TRUE(RightExpanded(*window));
+    const std::string before(editor.Text());
+    QDialog other(window.get());
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    QTest::keyClick(other.windowHandle(), Qt::Key_Return, Qt::ControlModifier);
+    EXPECT_EQ(editor.Text(), before);
+    other.close();
 
     Prompt.Answers = {prNo};  // the edited document is closed without saving
     CloseAll(*window);

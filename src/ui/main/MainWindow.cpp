@@ -487,8 +487,10 @@ void TForm1::InsertEntry(const std::optional<std::string> &entry) {
     FPanes->CollapseRight();
 }
 
+// Only while the main window is the active one: Ctrl+Enter in a dialog in
+// front of it must not change the document behind.
 bool TForm1::InsertFromReference() {
-    if (!FPanes->RightExpanded())
+    if (!isActiveWindow() || !FPanes->RightExpanded())
         return false;
     if (FPanes->RightShows(TSidePanes::rpObjects))
         InsertObject();
