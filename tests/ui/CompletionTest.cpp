@@ -103,8 +103,16 @@ TEST_F(CompletionTest, EscapeLeavingTheWordAndEndOfTokenCharactersClose) {
     Key(editor, Qt::Key_Tab);
     EXPECT_EQ(LineOf(editor), "x(hintC ) player ");
 
-    TScintillaEditor &text = EditorOf(*window, 1);
-    window->Workspace().ActivateDocument(1);
+    // Closing the document under an open popup closes the popup with it.
+    Key(editor, Qt::Key_Space, Qt::ControlModifier);
+    ASSERT_TRUE(popup.IsOpen());
+    Prompt.Answers = {prNo};
+    window->CloseFileAction->trigger();
+    EXPECT_FALSE(popup.IsOpen());
+    EXPECT_FALSE(popup.isVisible());
+
+    TScintillaEditor &text = EditorOf(*window, 0);
+    window->Workspace().ActivateDocument(0);
     text.SetFocus();
     Type(text, "hin");
     Key(text, Qt::Key_Space, Qt::ControlModifier);

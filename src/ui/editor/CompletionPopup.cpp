@@ -66,6 +66,11 @@ void TCompletionPopup::Execute(TScintillaEditor &editor) {
     FSelected = -1;
     editor.installEventFilter(this);
     FCaretMoved = connect(&editor, &QsciScintilla::cursorPositionChanged, this, &TCompletionPopup::Refilter);
+    // A document closed while the popup is open takes its editor along.
+    FEditorGone = connect(&editor, &QObject::destroyed, this, [this] {
+        FEditor = nullptr;
+        hide();
+    });
     Refilter();
 }
 
@@ -74,6 +79,7 @@ void TCompletionPopup::Close() {
         return;
     FEditor->removeEventFilter(this);
     disconnect(FCaretMoved);
+    disconnect(FEditorGone);
     FEditor = nullptr;
     hide();
 }

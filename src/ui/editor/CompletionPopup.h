@@ -70,5 +70,6 @@ private:
     std::size_t FWordStart = 0;
     int FLine = 0;
     QMetaObject::Connection FCaretMoved;
+    QMetaObject::Connection FEditorGone;
     QScrollBar *FScroll;
 };
