@@ -69,7 +69,7 @@ std::string ScriptFile() {
 class TBenchWindow {
 public:
     explicit TBenchWindow(std::vector<std::string> files)
-        : Window({(kWork / "settings").string(), ProgramFolder(), &Prompt, std::move(files)}) {
+        : Window({(kWork / "settings").string(), ProgramFolder(), &Prompt, std::move(files), {}}) {
         Window.show();
         (void)QTest::qWaitForWindowExposed(&Window);  // offscreen windows show at once
         QApplication::processEvents();

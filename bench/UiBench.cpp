@@ -28,7 +28,7 @@ TForm1Setup Setup(std::vector<std::string> files, TPrompt &prompt) {
     for (const char *file : {"comref.xml", "objref.xml"})
         fs::copy_file(fs::path(KREL_DATA_DIR) / file, kWork / "program" / file, fs::copy_options::overwrite_existing);
     fs::remove_all(kWork / "settings");
-    return {(kWork / "settings").string(), (kWork / "program").string(), &prompt, std::move(files)};
+    return {(kWork / "settings").string(), (kWork / "program").string(), &prompt, std::move(files), {}};
 }
 
 const std::string &MissionFile() {

@@ -1,5 +1,7 @@
 #include "WorkspaceState.h"
 
+#include <cstdlib>
+
 #include "EditorOptions.h"
 #include "HighlighterColours.h"
 #include "LineList.h"
@@ -25,6 +27,9 @@ TWorkspaceState::TWorkspaceState(TRegistryStore &store, TWorkspace &workspace, T
     : FStore(store), FWorkspace(workspace), FOptions(options), FShared(sharedHighlighter), FRecent(recentFiles),
       FPrint(printSettings), FProgramFolder(std::move(programFolder)) {
     PageLayoutFile = FProgramFolder + "/Default.plf";
+    // Until the user picks a folder the explorer shows the home folder, not the whole file system.
+    if (const char *home = std::getenv("HOME"); home && *home)
+        ExplorerPath = home;
 }
 
 void TWorkspaceState::StartUp() {

@@ -108,9 +108,8 @@ TEST_F(LabelListTest, ChoosingALabelMovesTheCaretMarksTheLineAndClosesThePane) {
     EXPECT_EQ(window->Panes()->LeftPane()->width(), 0);
     const TMemoInfo &document = window->Workspace().Document(0);
     EXPECT_EQ(document.MarkedLine, 9);
-    ASSERT_TRUE(editor.OnSpecialLineColor);
-    EXPECT_EQ(editor.OnSpecialLineColor(9), RGBColor(255, 255, 192));
-    EXPECT_FALSE(editor.OnSpecialLineColor(8));
+    ASSERT_TRUE(editor.OnLineColours);
+    EXPECT_EQ(editor.OnLineColours(), (std::vector<std::pair<int, TColor>>{{9, RGBColor(255, 255, 192)}}));
 
     editor.SetCaret(10, 1);
     EXPECT_EQ(document.MarkedLine, -1) << "moving on clears the mark";

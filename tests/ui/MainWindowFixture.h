@@ -22,7 +22,7 @@ protected:
             std::filesystem::copy_file(std::string(KREL_DATA_DIR) + "/" + file, Dir / "program" + "/" + file);
     }
     std::unique_ptr<TForm1> Start(std::vector<std::string> files = {}) {
-        TForm1Setup setup{Dir / "settings", Dir / "program", &Prompt, std::move(files)};
+        TForm1Setup setup{Dir / "settings", Dir / "program", &Prompt, std::move(files), {}};
         auto window = std::make_unique<TForm1>(setup);
         window->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));

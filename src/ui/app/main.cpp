@@ -9,6 +9,7 @@
 
 #include "RegistryStore.h"
 #include "MainWindow.h"
+#include "Icons.h"
 
 int main(int argc, char **argv) {
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
@@ -19,6 +20,7 @@ int main(int argc, char **argv) {
     QApplication application(argc, argv);
     std::setlocale(LC_TIME, "");
     QApplication::setApplicationName(QStringLiteral("KREL-Edit"));
+    QApplication::setWindowIcon(KrelIcon("krel-edit"));
     TForm1Setup setup;
     setup.SettingsFolder = TRegistryStore::DefaultFolder();
     setup.ProgramFolder = QCoreApplication::applicationDirPath().toStdString();

@@ -1,14 +1,15 @@
 #include "ScintillaEditor.h"
 
-#include <QKeyEvent>
 #include <Qsci/qscicommand.h>
 #include <Qsci/qscicommandset.h>
+#include <QKeyEvent>
+#include <array>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <QScrollBar>
 
+#include "Icons.h"
 #include "QtText.h"
 #include "SynLexer.h"
 
@@ -16,6 +17,18 @@ namespace {
 
 constexpr int kFirstColourMarker = 10;  // markers 0-9 are the bookmarks
 constexpr int kLastColourMarker = 24;
+
+// Bookmark n's glyph in the gutter: a ribbon with its number, drawn once for
+// all editors.
+const QImage &BookmarkGlyph(int number) {
+    static const std::array<QImage, 10> glyphs = [] {
+        std::array<QImage, 10> images;
+        for (int n = 0; n < 10; ++n)
+            images[n] = KrelIcon("bookmark-" + std::to_string(n)).pixmap(16, 16).toImage();
+        return images;
+    }();
+    return glyphs[number];
+}
 
 }  // namespace
 
@@ -27,23 +40,20 @@ TScintillaEditor::TScintillaEditor(QWidget *parent) : QsciScintilla(parent) {
     setMarginWidth(1, 16);
     setMarginSensitivity(1, false);
     for (int n = 0; n <= 9; ++n)
-        markerDefine(QsciScintilla::Bookmark, n);
+        markerDefine(BookmarkGlyph(n), n);
     setMarginMarkerMask(1, 0x3FF);
-    // Ctrl+L belongs to the main window (the label list); the editor control
-    // would cut the line with it.
-    if (QsciCommand *lineCut = standardCommands()->boundTo(QKeyCombination(Qt::CTRL, Qt::Key_L).toCombined()))
-        lineCut->setKey(0);
     // Only text changes are reported: styling a large file sets a style and a
     // line state per line, and each would otherwise become a notification.
     Send(SCI_SETMODEVENTMASK, SC_MOD_INSERTTEXT | SC_MOD_DELETETEXT | SC_PERFORMED_USER | SC_PERFORMED_UNDO |
                                   SC_PERFORMED_REDO | SC_MOD_BEFOREINSERT | SC_MOD_BEFOREDELETE);
     connect(this, &QsciScintillaBase::SCN_MODIFIED, this,
-            [this](int position, int type, const char *, int, int, int, int, int, int, int) {
+            [this](int position, int type, const char *, int, int linesAdded, int, int, int, int, int) {
+                if (linesAdded != 0)
+                    FitLineNumberMargin();
                 if (!FLoading && OnTextChanged && (type & (SC_MOD_INSERTTEXT | SC_MOD_DELETETEXT)))
                     OnTextChanged(static_cast<int>(Send(SCI_LINEFROMPOSITION, static_cast<unsigned long>(position))) + 1);
             });
     connect(this, &QsciScintilla::cursorPositionChanged, this, [this] { ReportCaret(); });
-    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { RefreshLineColours(); });
 }
 
 TScintillaEditor::~TScintillaEditor() { setLexer(nullptr); }
@@ -262,7 +272,6 @@ void TScintillaEditor::ApplyOptions(const TSynEditOptions &options) {
     viewport()->setAcceptDrops(options.DragDropEditing);
     Send(SCI_SETENDATLASTLINE, options.ScrollPastEof ? 0 : 1);
     Send(SCI_SETVIRTUALSPACEOPTIONS, options.ScrollPastEol ? SCVS_USERACCESSIBLE : SCVS_NONE);
-    setMarginWidth(0, options.ShowLineNumbers ? QStringLiteral("000000") : QString());
     setMarginLineNumbers(0, options.ShowLineNumbers);
     Send(SCI_SETHSCROLLBAR, options.ShowScrollBars ? 1 : 0);
     setVerticalScrollBarPolicy(options.ShowScrollBars ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
@@ -271,6 +280,20 @@ void TScintillaEditor::ApplyOptions(const TSynEditOptions &options) {
     setMarginsFont(font);
     if (FLexer)
         FLexer->SetBaseFont(font);
+    FMarginDigits = -1;  // the font may have changed
+    FitLineNumberMargin();
+}
+
+// The line number margin holds the largest line number and a digit to spare, at least six digits' width.
+void TScintillaEditor::FitLineNumberMargin() {
+    int digits = 0;
+    if (FOptions.ShowLineNumbers)
+        for (int count = std::max(lines(), 99999); count > 0; count /= 10)
+            ++digits;
+    if (digits == FMarginDigits)
+        return;
+    FMarginDigits = digits;
+    setMarginWidth(0, digits ? QString(digits + 1, QLatin1Char('0')) : QString());
 }
 
 bool TScintillaEditor::SetFocus() {
@@ -295,19 +318,31 @@ int TScintillaEditor::MarkerForColour(TColor colour) {
     return marker;
 }
 
-// The lines on screen get the background their document asks for.
+// Every line with a background of its own gets a marker of that colour,
+// wherever the view stands.
 void TScintillaEditor::RefreshLineColours() {
     for (const auto &[line, handle] : FColouredLines)
         markerDeleteHandle(handle);
     FColouredLines.clear();
-    if (!OnSpecialLineColor)
+    if (!OnLineColours)
         return;
-    const int first = static_cast<int>(Send(SCI_GETFIRSTVISIBLELINE));
-    const int last = std::min(lines(), first + static_cast<int>(Send(SCI_LINESONSCREEN)) + 1);
-    for (int line = first; line < last; ++line)
-        if (const std::optional<TColor> colour = OnSpecialLineColor(line + 1))
-            if (const int marker = MarkerForColour(*colour); marker >= 0)
-                FColouredLines.emplace_back(line, markerAdd(line, marker));
+    for (const auto &[line, colour] : OnLineColours())
+        if (const int marker = MarkerForColour(colour); marker >= 0 && line >= 1 && line <= lines())
+            FColouredLines.emplace_back(line - 1, markerAdd(line - 1, marker));
+}
+
+void TScintillaEditor::ReleaseKeys(const QList<QKeySequence> &keys) {
+    for (const QKeySequence &sequence : keys) {
+        if (sequence.isEmpty())
+            continue;
+        const int key = sequence[0].toCombined();
+        for (QsciCommand *command : standardCommands()->commands()) {
+            if (command->key() == key)
+                command->setKey(0);
+            if (command->alternateKey() == key)
+                command->setAlternateKey(0);
+        }
+    }
 }
 
 // Ctrl+Space asks for completion and Ctrl+F1 for help on the word at the
@@ -342,4 +377,7 @@ void TScintillaEditor::keyPressEvent(QKeyEvent *event) {
         }
     }
     QsciScintilla::keyPressEvent(event);
+    // Insert toggles overwrite without moving the caret, which the editor does not report.
+    if (event->key() == Qt::Key_Insert && event->modifiers() == Qt::NoModifier && OnStatusChanged)
+        OnStatusChanged();
 }

@@ -59,6 +59,10 @@ public:
     bool HasFocus() const override { return hasFocus(); }
     void Repaint() override;
 
+    // The editor gives up its own bindings of these keys, so the window's
+    // commands that use them get them even while the editor has the focus.
+    void ReleaseKeys(const QList<QKeySequence> &keys);
+
     // Ctrl+Space: the window opens code completion where the document is a script.
     std::function<void()> OnCompletionRequest;
 
@@ -69,12 +73,14 @@ private:
     long Send(unsigned int message, unsigned long wParam = 0, long lParam = 0) const;
     void ReportCaret();
     void RefreshLineColours();
+    void FitLineNumberMargin();
     int MarkerForColour(TColor colour);
 
     std::unique_ptr<TSynLexer> FLexer;
     TSynEditOptions FOptions;
     bool FLoading = false;
     long FReportedCaret = -1;
+    int FMarginDigits = -1;
     std::map<int, int> FBookmarkColumns;
     std::map<TColor, int> FColourMarkers;  // background colour -> marker number
     std::vector<std::pair<int, int>> FColouredLines;  // line, marker handle

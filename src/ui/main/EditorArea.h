@@ -23,6 +23,8 @@ public:
     std::function<void(const QPoint &globalPosition)> OnPopup;
     // Ctrl+Space in an editor.
     std::function<void(TScintillaEditor &editor)> OnCompletion;
+    // The window's shortcuts: no editor keeps a binding of its own for them.
+    QList<QKeySequence> ReservedKeys;
 
 private:
     QGridLayout *FCell;

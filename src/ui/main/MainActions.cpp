@@ -38,8 +38,8 @@ const TActionDef kActions[] = {
     {&F::showLBAction, "showLBAction", "Show Labelmarker...", "Ctrl+L", "", "label-list", &F::showLBActionExecute},
     {&F::showPEAction, "showPEAction", "Show Projectexplorer...", "Ctrl+E", "", "explorer", &F::showPEActionExecute},
     {&F::HelpAction, "HelpAction", "Help", "F1", "", "help", &F::HelpActionExecute},
-    {&F::HomepageAction, "HomepageAction", "KREL-Edit Homepage", "", "", "", &F::HomepageActionExecute},
-    {&F::ForumAction, "ForumAction", "KREL-Edit Forum", "", "", "", &F::ForumActionExecute},
+    {&F::HomepageAction, "HomepageAction", "KREL-Edit Homepage", "", "", "homepage", &F::HomepageActionExecute},
+    {&F::ForumAction, "ForumAction", "KREL-Edit Forum", "", "", "forum", &F::ForumActionExecute},
     {&F::AboutAction, "AboutAction", "About...", "", "", "about", &F::AboutActionExecute},
 };
 

@@ -36,6 +36,8 @@ struct TForm1Setup {
     std::string ProgramFolder;   // holds comref.xml and objref.xml
     TPrompt *Prompt = nullptr;   // nullptr: message boxes and file dialogs
     std::vector<std::string> Files;  // named on the command line
+    // Opens a web address in the user's browser; false when none could be started.
+    std::function<bool(const std::string &url)> OpenUrl;
 };
 
 // TForm1: the main window: toolbars, the tab strip over the documents'
@@ -139,7 +141,10 @@ private:
     void ShowDocumentPopup(const QPoint &globalPosition, bool onTabStrip);
     void OpenFromExplorer(const std::string &path);
     void FocusCurrentEditor();
+    void OpenWebPage(std::string_view url);
     TEditor *CurrentEditor() const;
+    // Runs operation on the current document's editor; nothing without one.
+    void OnCurrentEditor(void (TEditor::*operation)());
     void InsertEntry(const std::optional<std::string> &entry);
     // Ctrl+Enter: true when the right pane took it.
     bool InsertFromReference();
@@ -150,6 +155,7 @@ private:
     std::unique_ptr<TPrompt> FOwnPrompt;
     TPrompt *FPrompt;
     std::string FProgramFolder;
+    std::function<bool(const std::string &url)> FOpenUrl;
     TSynEditOptions FOptions;
     TCommandWordTable FCommandWords;  // filled from the command reference
     TSynSQSSyn FSharedHighlighter{FCommandWords};
