@@ -6,11 +6,11 @@
 
 #include "Completion.h"
 #include "CompletionPopup.h"
-#include "MainWindowFixture.h"
+#include "ReferenceWindowTest.h"
 
 namespace {
 
-class CompletionTest : public MainWindowTest {
+class CompletionTest : public ReferenceWindowTest {
 protected:
     CompletionTest() { UseSmallReferences(); }
 

@@ -10,13 +10,13 @@
 
 #include "LabelList.h"
 #include "LabelListModel.h"
-#include "MainWindowFixture.h"
+#include "ReferenceWindowTest.h"
 #include "ScriptLabels.h"
 #include "SidePanes.h"
 
 namespace {
 
-class LabelListTest : public MainWindowTest {
+class LabelListTest : public ReferenceWindowTest {
 protected:
     static TLabelListModel &Labels(TForm1 &window) { return *window.Panes()->Labels()->Model(); }
     // The list, once the change has been taken in, and a full scan of the current text.

@@ -15,14 +15,24 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 
+#include "../TempDir.h"
 #include "EditorArea.h"
 #include "MainActions.h"
-#include "MainWindowFixture.h"
-#include "QtPrompt.h"
 #include "ScintillaEditor.h"
+#include "ScriptedPrompt.h"
 #include "TabStrip.h"
+#include "MainWindow.h"
+#include "MainWindowRig.h"
+#include "QtPrompt.h"
 
 namespace {
+
+class MainWindowTest : public testing::Test, protected TMainWindowRig {
+protected:
+    static TScintillaEditor &EditorOf(TForm1 &window, int index) {
+        return static_cast<TScintillaEditor &>(*window.Workspace().Document(index).Editor);
+    }
+};
 
 TEST_F(MainWindowTest, StartsWithAnUntitledScriptAndShowsTypingInTabAndCaption) {
     auto window = Start();
@@ -121,6 +131,16 @@ TEST_F(MainWindowTest, CtrlTabReturnsToThePreviousDocument) {
     QTest::keyRelease(window->windowHandle(), Qt::Key_Control, Qt::NoModifier);
     EXPECT_NE(window->Workspace().CurrentDocument(), b);
     EXPECT_EQ(window->TabStrip()->currentIndex(), window->Workspace().CurrentDocument());
+
+    // A modal dialog keeps Ctrl+Tab for itself.
+    QDialog dialog(window.get());
+    dialog.setModal(true);
+    dialog.show();
+    const int shown = window->Workspace().CurrentDocument();
+    QTest::keyPress(dialog.windowHandle(), Qt::Key_Control, Qt::ControlModifier);
+    QTest::keyClick(dialog.windowHandle(), Qt::Key_Tab, Qt::ControlModifier);
+    QTest::keyRelease(dialog.windowHandle(), Qt::Key_Control, Qt::NoModifier);
+    EXPECT_EQ(window->Workspace().CurrentDocument(), shown);
 }
 
 TEST_F(MainWindowTest, OpenFilesComeBackOnTheNextStart) {

@@ -13,7 +13,7 @@
 #include "CaptionStrip.h"
 #include "ClassCheckList.h"
 #include "CommandReferencePage.h"
-#include "MainWindowFixture.h"
+#include "ReferenceWindowTest.h"
 #include "NameList.h"
 #include "ObjectReferencePage.h"
 #include "RichTextView.h"
@@ -22,7 +22,7 @@
 
 namespace {
 
-class ReferencePanesTest : public MainWindowTest {
+class ReferencePanesTest : public ReferenceWindowTest {
 protected:
     ReferencePanesTest() { UseSmallReferences(); }
 

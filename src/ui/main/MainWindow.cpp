@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QShowEvent>
 #include <QDesktopServices>
 #include <QLabel>
 #include <QMenuBar>
@@ -26,9 +27,11 @@
 #include "KeyHook.h"
 #include "LabelList.h"
 #include "LabelListModel.h"
+#include "LayoutFile.h"
 #include "MainActions.h"
 #include "NewFileDialog.h"
 #include "ObjectReferencePage.h"
+#include "PrintCommands.h"
 #include "Product.h"
 #include "QtPrompt.h"
 #include "QtText.h"
@@ -66,6 +69,7 @@ TForm1::TForm1(const TForm1Setup &setup)
     FKeyHook = new TKeyHook(*FWorkspace, this);
     FKeyHook->OnTabWalked = [this] { UpdateActionStates(); };
     FKeyHook->OnCtrlEnter = [this] { return InsertFromReference(); };
+    FPrinting = new TPrintCommands(FPrintSettings, *FPrompt, *this);
 
     // Start-up: settings and the files of the last run, then the command
     // line, then the references that colour the command words.
@@ -133,7 +137,8 @@ void TForm1::CreateToolbars() {
                 toolbar->addSeparator();
         }
     };
-    bar("FileToolbar", {NewFileAction, OpenFileAction, CloseFileAction, nullptr, SaveAction, SaveAllAction});
+    bar("FileToolbar", {NewFileAction, OpenFileAction, CloseFileAction, nullptr, SaveAction, SaveAllAction, nullptr,
+                        PrintAction, PrintPreviewAction});
     bar("EditToolbar",
         {UndoAction, RedoAction, nullptr, CutAction, CopyAction, PasteAction, nullptr, BlockSelectAction});
     bar("CompilerToolbar", {CompileFileAction, CheckSyntaxAction, CompileAllAction, nullptr, ErrorShowAction});
@@ -159,7 +164,8 @@ void TForm1::CreateMenus() {
     };
     QMenu *file = menu(menuBar()->addMenu(QStringLiteral("&File")),
                        {NewFileAction, OpenFileAction, nullptr, SaveAction, SaveAsAction, CloseFileAction, nullptr,
-                        SaveAllAction, nullptr});
+                        SaveAllAction, nullptr, PrintPreviewAction, showPrinterSetupAction, showPageLayoutAction,
+                        PrintAction, nullptr});
     FRecentMenu = std::make_unique<TQtRecentMenu>(*file->addMenu(QStringLiteral("Rescent Files")), FRecent);
     FRecent.SetMenu(FRecentMenu.get());
     menu(file, {nullptr, ExitAction});
@@ -221,7 +227,8 @@ void TForm1::CreateLayout() {
     setCentralWidget(central);
 
     FDocumentPopup = new TDocumentPopup(this, {CopyAction, CutAction, PasteAction, SaveAction, SaveAsAction,
-                                               CompileFileAction, ErrorShowAction, CloseFileAction});
+                                               CompileFileAction, ErrorShowAction, PrintPreviewAction, PrintAction,
+                                               CloseFileAction});
     addActions(QList<QAction *>(FDocumentPopup->BookmarkActions().begin(), FDocumentPopup->BookmarkActions().end()));
     for (QAction *action : actions())
         FEditors->ReservedKeys.append(action->shortcuts());
@@ -364,6 +371,14 @@ void TForm1::CloseFileActionExecute() {
 }
 
 void TForm1::ExitActionExecute() { FWorkspace->ConfirmExit(true); }
+
+void TForm1::PrintActionExecute() { FPrinting->PrintFile(FWorkspace->Current(), FOptions); }
+
+void TForm1::PrintPreviewActionExecute() { FPrinting->PrintPreview(FWorkspace->Current(), FOptions); }
+
+void TForm1::showPrinterSetupActionExecute() { FPrinting->PrinterSetup(); }
+
+void TForm1::showPageLayoutActionExecute() { FPrinting->PageLayout(); }
 
 void TForm1::UndoActionExecute() { OnCurrentEditor(&TEditor::Undo); }
 
@@ -536,6 +551,16 @@ void TForm1::JumpToLabel() {
         editor.Repaint();
     }
     FPanes->CollapseLeft();
+}
+
+// The first showing reads the page layout file; one that is missing or bad
+// leaves the built-in layout, without a word.
+void TForm1::showEvent(QShowEvent *event) {
+    QMainWindow::showEvent(event);
+    if (FShownBefore)
+        return;
+    FShownBefore = true;
+    ReadLayoutFile(FState->PageLayoutFile, FPrintSettings);
 }
 
 void TForm1::closeEvent(QCloseEvent *event) {

@@ -24,6 +24,7 @@ class TDocumentPopup;
 class TEditorArea;
 class TErrorPanel;
 class TKeyHook;
+class TPrintCommands;
 class TQtRecentMenu;
 class TScintillaEditor;
 class TSidePanes;
@@ -57,6 +58,8 @@ public:
     QListWidget *ErrorList() const;
     QWidget *DebugPanel() const;
     TSidePanes *Panes() const { return FPanes; }
+    TPrintCommands &Printing() const { return *FPrinting; }
+    const TPrintSettings &PrintSettings() const { return FPrintSettings; }
     TCompletionPopup *Completion() const { return FCompletion; }
     QString StatusText(int panel) const;
 
@@ -96,6 +99,8 @@ public:
     // The commands, one per action of the table.
     QAction *NewFileAction = nullptr, *OpenFileAction = nullptr, *SaveAction = nullptr, *SaveAsAction = nullptr,
             *SaveAllAction = nullptr, *CloseFileAction = nullptr, *ExitAction = nullptr;
+    QAction *PrintAction = nullptr, *PrintPreviewAction = nullptr, *showPrinterSetupAction = nullptr,
+            *showPageLayoutAction = nullptr;
     QAction *UndoAction = nullptr, *RedoAction = nullptr, *CutAction = nullptr, *CopyAction = nullptr,
             *PasteAction = nullptr, *BlockSelectAction = nullptr;
     QAction *CompileFileAction = nullptr, *CheckSyntaxAction = nullptr, *CompileAllAction = nullptr,
@@ -111,6 +116,10 @@ public:
     void SaveAllActionExecute();
     void CloseFileActionExecute();
     void ExitActionExecute();
+    void PrintActionExecute();
+    void PrintPreviewActionExecute();
+    void showPrinterSetupActionExecute();
+    void showPageLayoutActionExecute();
     void UndoActionExecute();
     void RedoActionExecute();
     void CutActionExecute();
@@ -131,6 +140,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     void CreateActions();
@@ -176,6 +186,8 @@ private:
     TErrorPanel *FErrorPanel = nullptr;
     TDocumentPopup *FDocumentPopup = nullptr;
     TKeyHook *FKeyHook = nullptr;
+    TPrintCommands *FPrinting = nullptr;
+    bool FShownBefore = false;
     TCompletionPopup *FCompletion = nullptr;
     QTimer *FLabelTimer = nullptr;
     std::optional<int> FPendingLabelLine;

@@ -1,42 +1,18 @@
 #pragma once
 
-#include <QTest>
-#include <filesystem>
 #include <gtest/gtest.h>
 
-#include "../TempDir.h"
-#include "MainWindow.h"
+#include "MainWindowRig.h"
 #include "ScintillaEditor.h"
-#include "ScriptedPrompt.h"
 
-// The real main window, offscreen, in a temporary folder with the shipped
-// reference files beside it; its questions are answered by a script.
-class MainWindowTest : public testing::Test {
+// The main window for the tests of the reference pages, the label list and
+// completion, with small references to use in place of the shipped ones.
+class ReferenceWindowTest : public testing::Test, protected TMainWindowRig {
 protected:
-    TTempDir Dir;
-    TScriptedPrompt Prompt;
-
-    MainWindowTest() {
-        std::filesystem::create_directory(Dir / "program");
-        for (const char *file : {"comref.xml", "objref.xml"})
-            std::filesystem::copy_file(std::string(KREL_DATA_DIR) + "/" + file, Dir / "program" + "/" + file);
-    }
-    std::unique_ptr<TForm1> Start(std::vector<std::string> files = {}) {
-        TForm1Setup setup{Dir / "settings", Dir / "program", &Prompt, std::move(files), {}};
-        auto window = std::make_unique<TForm1>(setup);
-        window->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-        return window;
-    }
-    std::string File(const std::string &name, const std::string &content) {
-        WriteTestFile(Dir / name, content);
-        return Dir / name;
-    }
     static TScintillaEditor &EditorOf(TForm1 &window, int index) {
         return static_cast<TScintillaEditor &>(*window.Workspace().Document(index).Editor);
     }
-    // Small references in place of the shipped ones: five commands, four
-    // objects of three classes.
+    // Five commands and four objects of three classes, read by the next Start.
     void UseSmallReferences() {
         WriteTestFile(Dir / "program/comref.xml", R"(<ofpcommands required="1000">
   <command><name>hint</name><roper>text</roper><ropertype>String</ropertype><description>Shows a hint.</description></command>
