@@ -1,7 +1,6 @@
 #include "FirstShowing.h"
 
 #include "BetterRegistry.h"
-#include "PrintSettings.h"
 #include "Prompt.h"
 #include "WorkspaceState.h"
 
@@ -15,16 +14,4 @@ bool AskFileAssociationOnce(TRegistryStore &store, TPrompt &prompt) {
     }  // saved before the question, so no answer can make it come again
     return prompt.MessageBox("Do you want to associate *.krel, *.sqs, *.sqm, *.cpp and *.ext with this Application?",
                              pkConfirmation, pbYesNo) == prYes;
-}
-
-void LoadPageLayout(TRegistryStore &store, std::string &pageLayoutFile, TPrintSettings &print) {
-    {
-        TBetterRegistry registry(store);
-        if (registry.OpenKeyReadOnly(TWorkspaceState::kSettingsKey))
-            registry.ReadString("pagelayoutfile", pageLayoutFile);
-    }
-    std::string bytes;
-    std::string ignored;
-    if (ReadFileBytes(pageLayoutFile, bytes))
-        print.Deserialise(bytes, ignored);
 }

@@ -20,26 +20,15 @@
 #include "MainActions.h"
 #include "ScintillaEditor.h"
 #include "ScriptedPrompt.h"
-#include "StartRig.h"
 #include "TabStrip.h"
 #include "MainWindow.h"
+#include "MainWindowRig.h"
 #include "QtPrompt.h"
 
 namespace {
 
-class MainWindowTest : public testing::Test, protected TStartRig {
+class MainWindowTest : public testing::Test, protected TMainWindowRig {
 protected:
-    std::unique_ptr<TForm1> Start(std::vector<std::string> files = {}) {
-        TForm1Setup setup{Dir / "settings", Dir / "program", &Prompt, std::move(files)};
-        auto window = std::make_unique<TForm1>(setup);
-        window->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-        return window;
-    }
-    std::string File(const std::string &name, const std::string &content) {
-        WriteTestFile(Dir / name, content);
-        return Dir / name;
-    }
     static TScintillaEditor &EditorOf(TForm1 &window, int index) {
         return static_cast<TScintillaEditor &>(*window.Workspace().Document(index).Editor);
     }
@@ -142,6 +131,16 @@ TEST_F(MainWindowTest, CtrlTabReturnsToThePreviousDocument) {
     QTest::keyRelease(window->windowHandle(), Qt::Key_Control, Qt::NoModifier);
     EXPECT_NE(window->Workspace().CurrentDocument(), b);
     EXPECT_EQ(window->TabStrip()->currentIndex(), window->Workspace().CurrentDocument());
+
+    // A modal dialog keeps Ctrl+Tab for itself.
+    QDialog dialog(window.get());
+    dialog.setModal(true);
+    dialog.show();
+    const int shown = window->Workspace().CurrentDocument();
+    QTest::keyPress(dialog.windowHandle(), Qt::Key_Control, Qt::ControlModifier);
+    QTest::keyClick(dialog.windowHandle(), Qt::Key_Tab, Qt::ControlModifier);
+    QTest::keyRelease(dialog.windowHandle(), Qt::Key_Control, Qt::NoModifier);
+    EXPECT_EQ(window->Workspace().CurrentDocument(), shown);
 }
 
 TEST_F(MainWindowTest, OpenFilesComeBackOnTheNextStart) {
@@ -422,10 +421,3 @@ TEST_F(MainWindowTest, FilesLoadWithEveryKindOfBreakAndBreaksAcrossReadPieces) {
 }
 
 }  // namespace
-
-int main(int argc, char **argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

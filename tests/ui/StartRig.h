@@ -1,28 +1,21 @@
 #pragma once
 
-#include <QTest>
 #include <cstdlib>
-#include <filesystem>
-#include <memory>
+#include <functional>
 #include <sys/stat.h>
 
-#include "../TempDir.h"
-#include "MainWindow.h"
-#include "ScriptedPrompt.h"
+#include "MainWindowRig.h"
 
-// A temporary home for a test of the program's start: the settings and the
-// XDG data, configuration and runtime folders (the environment points there,
-// for this process and the programs it starts), and a program folder with
-// the reference files.
-class TStartRig {
+// The main window rig for tests of the program's start: the settings sit
+// where the program looks for them, and the XDG data, configuration and
+// runtime folders are temporary too (the environment points there, for this
+// process and the programs it starts).
+class TStartRig : public TMainWindowRig {
 public:
-    TTempDir Dir;
-    TScriptedPrompt Prompt;
+    using TMainWindowRig::Dir;
+    using TMainWindowRig::Prompt;
 
     TStartRig() {
-        std::filesystem::create_directory(Dir / "program");
-        for (const char *file : {"comref.xml", "objref.xml"})
-            std::filesystem::copy_file(std::string(KREL_DATA_DIR) + "/" + file, Dir / "program" + "/" + file);
         ::mkdir((Dir / "run").c_str(), 0700);
         ::setenv("XDG_CONFIG_HOME", (Dir / "config").c_str(), 1);
         ::setenv("XDG_DATA_HOME", (Dir / "data").c_str(), 1);
@@ -31,8 +24,8 @@ public:
 
     std::string SettingsFolder() const { return Dir / "config/Olvendar/KRELEdit"; }
 
-    std::unique_ptr<TForm1> Window(std::vector<std::string> files = {},
-                                   std::function<void(int)> progress = {}) {
+    // A window on the settings in SettingsFolder, telling progress how far its creation got.
+    std::unique_ptr<TForm1> Window(std::vector<std::string> files = {}, std::function<void(int)> progress = {}) {
         TForm1Setup setup{SettingsFolder(), Dir / "program", &Prompt, std::move(files)};
         setup.Progress = std::move(progress);
         auto window = std::make_unique<TForm1>(setup);

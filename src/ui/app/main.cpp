@@ -1,5 +1,6 @@
 // krel-edit: the editor. Files named on the command line are opened, in the
-// running KREL-Edit when there is one.
+// running KREL-Edit when there is one; "--print-pdf OUT.pdf FILE" prints FILE
+// into a PDF without a window.
 
 #include <QApplication>
 #include <QAction>
@@ -9,16 +10,20 @@
 #include <chrono>
 #include <clocale>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <optional>
 
+#include "Icons.h"
 #include "MainInstance.h"
 #include "MainWindow.h"
+#include "PdfPrint.h"
 #include "RegistryStore.h"
 #include "SplashForm.h"
-#include "Icons.h"
 
 int main(int argc, char **argv) {
+    if (argc > 1 && std::strcmp(argv[1], "--print-pdf") == 0)
+        return PrintPdfCommand(argc, argv);
     // A second start hands its files over before it sets up a GUI, so it
     // needs no display of its own.
     TMainInstance instance;

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QShowEvent>
 #include <QDesktopServices>
 #include <QLabel>
 #include <QMenuBar>
@@ -24,8 +25,10 @@
 #include "FirstShowing.h"
 #include "Icons.h"
 #include "KeyHook.h"
+#include "LayoutFile.h"
 #include "MainActions.h"
 #include "NewFileDialog.h"
+#include "PrintCommands.h"
 #include "Product.h"
 #include "QtPrompt.h"
 #include "QtText.h"
@@ -62,6 +65,7 @@ TForm1::TForm1(const TForm1Setup &setup)
     FRecent.OnFileSelected = [this](const std::string &path, bool &) { FWorkspace->OpenDocumentFile(path, true); };
     FKeyHook = new TKeyHook(*FWorkspace, this);
     FKeyHook->OnTabWalked = [this] { UpdateActionStates(); };
+    FPrinting = new TPrintCommands(FPrintSettings, *FPrompt, *this);
 
     // Start-up: settings and the files of the last run, then the command
     // line, then the references that colour the command words; the
@@ -139,7 +143,8 @@ void TForm1::CreateToolbars() {
                 toolbar->addSeparator();
         }
     };
-    bar("FileToolbar", {NewFileAction, OpenFileAction, CloseFileAction, nullptr, SaveAction, SaveAllAction});
+    bar("FileToolbar", {NewFileAction, OpenFileAction, CloseFileAction, nullptr, SaveAction, SaveAllAction, nullptr,
+                        PrintAction, PrintPreviewAction});
     bar("EditToolbar",
         {UndoAction, RedoAction, nullptr, CutAction, CopyAction, PasteAction, nullptr, BlockSelectAction});
     bar("CompilerToolbar", {CompileFileAction, CheckSyntaxAction, CompileAllAction, nullptr, ErrorShowAction});
@@ -165,7 +170,8 @@ void TForm1::CreateMenus() {
     };
     QMenu *file = menu(menuBar()->addMenu(QStringLiteral("&File")),
                        {NewFileAction, OpenFileAction, nullptr, SaveAction, SaveAsAction, CloseFileAction, nullptr,
-                        SaveAllAction, nullptr});
+                        SaveAllAction, nullptr, PrintPreviewAction, showPrinterSetupAction, showPageLayoutAction,
+                        PrintAction, nullptr});
     FRecentMenu = std::make_unique<TQtRecentMenu>(*file->addMenu(QStringLiteral("Rescent Files")), FRecent);
     FRecent.SetMenu(FRecentMenu.get());
     menu(file, {nullptr, ExitAction});
@@ -214,7 +220,8 @@ void TForm1::CreateLayout() {
     setCentralWidget(central);
 
     FDocumentPopup = new TDocumentPopup(this, {CopyAction, CutAction, PasteAction, SaveAction, SaveAsAction,
-                                               CompileFileAction, ErrorShowAction, CloseFileAction});
+                                               CompileFileAction, ErrorShowAction, PrintPreviewAction, PrintAction,
+                                               CloseFileAction});
     addActions(QList<QAction *>(FDocumentPopup->BookmarkActions().begin(), FDocumentPopup->BookmarkActions().end()));
     for (QAction *action : actions())
         FEditors->ReservedKeys.append(action->shortcuts());
@@ -245,6 +252,11 @@ void TForm1::CreateStatusBar() {
 TEditor *TForm1::CurrentEditor() const {
     TMemoInfo *document = FWorkspace ? FWorkspace->Current() : nullptr;
     return document ? document->Editor.get() : nullptr;
+}
+
+void TForm1::OnCurrentEditor(void (TEditor::*operation)()) {
+    if (TEditor *editor = CurrentEditor())
+        (editor->*operation)();
 }
 
 void TForm1::FocusCurrentEditor() {
@@ -353,30 +365,23 @@ void TForm1::CloseFileActionExecute() {
 
 void TForm1::ExitActionExecute() { FWorkspace->ConfirmExit(true); }
 
-void TForm1::UndoActionExecute() {
-    if (TEditor *editor = CurrentEditor())
-        editor->Undo();
-}
+void TForm1::PrintActionExecute() { FPrinting->PrintFile(FWorkspace->Current(), FOptions); }
 
-void TForm1::RedoActionExecute() {
-    if (TEditor *editor = CurrentEditor())
-        editor->Redo();
-}
+void TForm1::PrintPreviewActionExecute() { FPrinting->PrintPreview(FWorkspace->Current(), FOptions); }
 
-void TForm1::CutActionExecute() {
-    if (TEditor *editor = CurrentEditor())
-        editor->Cut();
-}
+void TForm1::showPrinterSetupActionExecute() { FPrinting->PrinterSetup(); }
 
-void TForm1::CopyActionExecute() {
-    if (TEditor *editor = CurrentEditor())
-        editor->Copy();
-}
+void TForm1::showPageLayoutActionExecute() { FPrinting->PageLayout(); }
 
-void TForm1::PasteActionExecute() {
-    if (TEditor *editor = CurrentEditor())
-        editor->Paste();
-}
+void TForm1::UndoActionExecute() { OnCurrentEditor(&TEditor::Undo); }
+
+void TForm1::RedoActionExecute() { OnCurrentEditor(&TEditor::Redo); }
+
+void TForm1::CutActionExecute() { OnCurrentEditor(&TEditor::Cut); }
+
+void TForm1::CopyActionExecute() { OnCurrentEditor(&TEditor::Copy); }
+
+void TForm1::PasteActionExecute() { OnCurrentEditor(&TEditor::Paste); }
 
 void TForm1::BlockSelectActionExecute() {
     FWorkspace->ToggleBlockSelect();
@@ -450,7 +455,16 @@ void TForm1::FirstShowing() {
             FPrompt->MessageBox("The file associations could not be registered: " + applied.Error, pkError, pbOK);
     }
     FocusCurrentEditor();
-    LoadPageLayout(*FStore, FState->PageLayoutFile, FPrintSettings);
+}
+
+// The first showing reads the page layout file; one that is missing or bad
+// leaves the built-in layout, without a word.
+void TForm1::showEvent(QShowEvent *event) {
+    QMainWindow::showEvent(event);
+    if (FShownBefore)
+        return;
+    FShownBefore = true;
+    ReadLayoutFile(FState->PageLayoutFile, FPrintSettings);
 }
 
 void TForm1::closeEvent(QCloseEvent *event) {

@@ -22,6 +22,7 @@ class TDocumentPopup;
 class TEditorArea;
 class TErrorPanel;
 class TKeyHook;
+class TPrintCommands;
 class TQtRecentMenu;
 class TSidePanes;
 class TTabStrip;
@@ -55,15 +56,17 @@ public:
     QListWidget *ErrorList() const;
     QWidget *DebugPanel() const;
     TSidePanes *Panes() const { return FPanes; }
+    TPrintCommands &Printing() const { return *FPrinting; }
+    const TPrintSettings &PrintSettings() const { return FPrintSettings; }
     QString StatusText(int panel) const;
 
     void UpdateStatusBar();
     void UpdateCaption();
     void UpdateActionStates();
-    // Once, after the window was first shown: the file association question,
-    // the editor's focus and the page layout file.
+    // Once, after the window was first shown and the event loop runs: the
+    // file association question and the editor's focus. (The page layout
+    // file is read as the window is first shown.)
     void FirstShowing();
-    const TPrintSettings &PrintSettings() const { return FPrintSettings; }
 
     // TWorkspaceView
     void TabAdded(const std::string &caption) override;
@@ -79,6 +82,8 @@ public:
     // The commands, one per action of the table.
     QAction *NewFileAction = nullptr, *OpenFileAction = nullptr, *SaveAction = nullptr, *SaveAsAction = nullptr,
             *SaveAllAction = nullptr, *CloseFileAction = nullptr, *ExitAction = nullptr;
+    QAction *PrintAction = nullptr, *PrintPreviewAction = nullptr, *showPrinterSetupAction = nullptr,
+            *showPageLayoutAction = nullptr;
     QAction *UndoAction = nullptr, *RedoAction = nullptr, *CutAction = nullptr, *CopyAction = nullptr,
             *PasteAction = nullptr, *BlockSelectAction = nullptr;
     QAction *CompileFileAction = nullptr, *CheckSyntaxAction = nullptr, *CompileAllAction = nullptr,
@@ -94,6 +99,10 @@ public:
     void SaveAllActionExecute();
     void CloseFileActionExecute();
     void ExitActionExecute();
+    void PrintActionExecute();
+    void PrintPreviewActionExecute();
+    void showPrinterSetupActionExecute();
+    void showPageLayoutActionExecute();
     void UndoActionExecute();
     void RedoActionExecute();
     void CutActionExecute();
@@ -114,6 +123,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     void CreateActions();
@@ -126,6 +136,8 @@ private:
     void FocusCurrentEditor();
     void OpenWebPage(std::string_view url);
     TEditor *CurrentEditor() const;
+    // Runs operation on the current document's editor; nothing without one.
+    void OnCurrentEditor(void (TEditor::*operation)());
 
     std::unique_ptr<TPrompt> FOwnPrompt;
     TPrompt *FPrompt;
@@ -151,6 +163,8 @@ private:
     TErrorPanel *FErrorPanel = nullptr;
     TDocumentPopup *FDocumentPopup = nullptr;
     TKeyHook *FKeyHook = nullptr;
+    TPrintCommands *FPrinting = nullptr;
+    bool FShownBefore = false;
     QLabel *FStatus[3] = {};
     bool FShown = false;
 };
