@@ -3,8 +3,7 @@
 class TPrompt;
 class TRegistryStore;
 
-// What the main window does the first time it is shown, apart from focusing
-// the current editor.
+// The question the main window asks the first time it is shown.
 
 // Asks whether KREL-Edit should open the five file types, once per user
 // whatever the answer: the settings value "asked_file_association" is written

@@ -20,14 +20,14 @@
 #include "MainActions.h"
 #include "ScintillaEditor.h"
 #include "ScriptedPrompt.h"
-#include "StartRig.h"
 #include "TabStrip.h"
 #include "MainWindow.h"
+#include "MainWindowRig.h"
 #include "QtPrompt.h"
 
 namespace {
 
-class MainWindowTest : public testing::Test, protected TStartRig {
+class MainWindowTest : public testing::Test, protected TMainWindowRig {
 protected:
     static TScintillaEditor &EditorOf(TForm1 &window, int index) {
         return static_cast<TScintillaEditor &>(*window.Workspace().Document(index).Editor);

@@ -1,19 +1,19 @@
 #pragma once
 
 #include <cstdlib>
+#include <functional>
 #include <sys/stat.h>
 
 #include "MainWindowRig.h"
 
-// A temporary home for a test of the program's start: the main window rig's
-// folders, and the XDG data, configuration and runtime folders there too (the
-// environment points there, for this process and the programs it starts).
+// The main window rig for tests of the program's start: the settings sit
+// where the program looks for them, and the XDG data, configuration and
+// runtime folders are temporary too (the environment points there, for this
+// process and the programs it starts).
 class TStartRig : public TMainWindowRig {
 public:
     using TMainWindowRig::Dir;
-    using TMainWindowRig::File;
     using TMainWindowRig::Prompt;
-    using TMainWindowRig::Start;
 
     TStartRig() {
         ::mkdir((Dir / "run").c_str(), 0700);
@@ -24,8 +24,8 @@ public:
 
     std::string SettingsFolder() const { return Dir / "config/Olvendar/KRELEdit"; }
 
-    std::unique_ptr<TForm1> Window(std::vector<std::string> files = {},
-                                   std::function<void(int)> progress = {}) {
+    // A window on the settings in SettingsFolder, telling progress how far its creation got.
+    std::unique_ptr<TForm1> Window(std::vector<std::string> files = {}, std::function<void(int)> progress = {}) {
         TForm1Setup setup{SettingsFolder(), Dir / "program", &Prompt, std::move(files)};
         setup.Progress = std::move(progress);
         auto window = std::make_unique<TForm1>(setup);

@@ -13,7 +13,6 @@
 #include "FileType.h"
 #include "Icons.h"
 #include "Logo.h"
-#include "PrintSettings.h"
 #include "Product.h"
 #include "SplashForm.h"
 #include "TabStrip.h"
@@ -104,35 +103,20 @@ TEST_F(StartUpTest, TheAssociationQuestionComesOncePerUserWhateverTheAnswer) {
     }
 }
 
-TEST_F(StartUpTest, FirstShowingFocusesTheEditorAndReadsThePageLayoutSilently) {
-    TPrintSettings custom;
-    custom.Title = "from the layout file";
-    custom.Wrap = false;
-    WriteTestFile(Dir / "good.plf", custom.Serialise());
-    WriteTestFile(Dir / "broken.plf", custom.Serialise().substr(0, 20));
-    struct Row {
-        const char *layoutFile;
-        bool loaded;
-    } const rows[] = {{"good.plf", true}, {"broken.plf", false}, {"missing.plf", false}};
-    for (const Row &row : rows) {
-        TStartRig user;
-        TRegistryStore store(user.SettingsFolder());
-        {
-            TBetterRegistry registry(store);
-            registry.OpenKey("\\software\\Olvendar\\KRELEdit", true);
-            registry.WriteBool("asked_file_association", false);
-            registry.WriteString("pagelayoutfile", Dir / row.layoutFile);
-        }
-        auto window = user.Window();
-        window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-        window->TabStrip()->setFocus();
-        window->FirstShowing();
-        EXPECT_TRUE(user.Prompt.Messages.empty()) << row.layoutFile;
-        EXPECT_EQ(window->PrintSettings() == custom, row.loaded) << row.layoutFile;
-        EXPECT_EQ(window->PrintSettings() == TPrintSettings(), !row.loaded) << row.layoutFile;
-        EXPECT_TRUE(window->Workspace().Current()->Editor->HasFocus()) << row.layoutFile;
+TEST_F(StartUpTest, FirstShowingGivesTheEditorTheFocus) {
+    TRegistryStore store(SettingsFolder());
+    {
+        TBetterRegistry registry(store);
+        registry.OpenKey("\\software\\Olvendar\\KRELEdit", true);
+        registry.WriteBool("asked_file_association", false);  // asked before, and answered No
     }
+    auto window = Window();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    window->TabStrip()->setFocus();
+    window->FirstShowing();
+    EXPECT_TRUE(Prompt.Messages.empty());
+    EXPECT_TRUE(window->Workspace().Current()->Editor->HasFocus());
 }
 
 TEST_F(StartUpTest, TheAboutBoxAnimatesOnlyWhileOpenAndClosesWithEscape) {

@@ -14,15 +14,14 @@
 #include <filesystem>
 #include <optional>
 
+#include "Icons.h"
 #include "MainInstance.h"
 #include "MainWindow.h"
+#include "PdfPrint.h"
 #include "RegistryStore.h"
 #include "SplashForm.h"
-#include "Icons.h"
-#include "PdfPrint.h"
 
 int main(int argc, char **argv) {
-    // Printing into a PDF needs neither a window nor the running editor.
     if (argc > 1 && std::strcmp(argv[1], "--print-pdf") == 0)
         return PrintPdfCommand(argc, argv);
     // A second start hands its files over before it sets up a GUI, so it

@@ -74,8 +74,9 @@ public:
     void UpdateStatusBar();
     void UpdateCaption();
     void UpdateActionStates();
-    // Once, after the window was first shown: the file association question
-    // and the editor's focus (the page layout file is read when it is shown).
+    // Once, after the window was first shown and the event loop runs: the
+    // file association question and the editor's focus. (The page layout
+    // file is read as the window is first shown.)
     void FirstShowing();
 
     // TWorkspaceView
