@@ -26,6 +26,8 @@ public:
     const TSearchHistory &FindHistory() const { return FFindHistory; }
     const TSearchHistory &ReplaceHistory() const { return FReplaceHistory; }
     void TakeOptions(const TSearchControls &controls) { FOptions = OptionsFromControls(controls); }
+    // False when a step with this search text does nothing at all.
+    bool CanRun(std::string_view text) const;
 
     // The search dialog's "Search": remembers the text, takes the options and
     // searches once; tells when nothing was found.
@@ -57,7 +59,6 @@ public:
     void Last(std::string_view text, const TSearchControls &controls);
 
 private:
-    bool CanRun(std::string_view text) const;
     void ReportNotFound(std::string_view text);
     void ReportCount(int count, std::string_view what);
 
