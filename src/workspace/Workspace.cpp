@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <ctime>
 
+#include "CompileFlow.h"
 #include "FileIO.h"
 #include "RecentFiles.h"
 #include "SynHighlighterOFP.h"
@@ -63,25 +64,6 @@ TDocumentType TemplateType(TTemplate kind) { return kind == tpKREL ? dtKREL : ki
 
 }  // namespace
 
-TDocumentType DocumentTypeOf(std::string_view path) {
-    const std::size_t slash = path.find_last_of('/');
-    const std::size_t dot = path.rfind('.');
-    if (dot == std::string_view::npos || (slash != std::string_view::npos && dot < slash))
-        return dtText;
-    const std::string_view extension = path.substr(dot);
-    if (extension == ".krel")
-        return dtKREL;
-    if (extension == ".sqs")
-        return dtSQS;
-    if (extension == ".sqm")
-        return dtSQM;
-    if (extension == ".cpp")
-        return dtCPP;
-    if (extension == ".ext")
-        return dtEXT;
-    return dtText;
-}
-
 TWorkspace::TWorkspace(TEditorFactory &editors, TPrompt &prompt, TWorkspaceView &view, TSynEditOptions &options,
                        TSynSQSSyn &sharedHighlighter, TRescentFilelist *recentFiles)
     : FEditors(editors), FPrompt(prompt), FView(view), FOptions(options), FShared(sharedHighlighter),
@@ -104,8 +86,10 @@ std::string TWorkspace::DisplayNameOf(std::string_view path) {
 int TWorkspace::FindDocument(std::string_view path) const {
     if (path.find_first_not_of(" \t\r\n") == std::string_view::npos)
         return -1;
+    // The same file reached through "..", another spelling or a link is the same document.
+    const std::string wanted(path);
     for (int i = 0; i < Count(); ++i)
-        if (Document(i).FileName == path)
+        if (Document(i).FileName == path || (!Document(i).FileName.empty() && SamePath(Document(i).FileName, wanted)))
             return i;
     return -1;
 }
@@ -145,10 +129,11 @@ void TWorkspace::CreateHighlighter(TMemoInfo &document) {
     }
 }
 
-void TWorkspace::ConnectEditor(TEditor &editor) {
+void TWorkspace::ConnectEditor(TMemoInfo &document) {
+    TEditor &editor = *document.Editor;
     editor.OnTextChanged = [this, &editor](int) { TextChanged(editor); };
     editor.OnStatusChanged = [this, &editor] { StatusChanged(editor); };
-    editor.OnSpecialLineColor = [this](int line) { return LineColour(line); };
+    editor.OnSpecialLineColor = [&document](int line) { return LineColour(document, line); };
 }
 
 void TWorkspace::AddDocument(const std::string &displayName, const std::string &path, bool quiet, bool background,
@@ -184,7 +169,7 @@ void TWorkspace::AddDocumentFilledBy(const std::string &displayName, const std::
         if (!fill(*document->Editor))
             return;  // a file that cannot be read opens nothing
         document->Editor->SetName("CreatedSynEdit" + std::to_string(FNextEditor++));
-        ConnectEditor(*document->Editor);
+        ConnectEditor(*document);
         document->FileName = path;
         document->DisplayName = displayName;
         FDocuments.push_back(std::move(document));
@@ -222,13 +207,10 @@ void TWorkspace::ActivateDocument(int index) {
         FBlockSelect = document.Editor->SelectionMode() == smColumn;
         FView.StateChanged();
         FView.LabelsChanged(0);
-        ShowErrorList(TKRELErrorMessages(document.Diagnostics), index);
+        if (OnDocumentActivated)
+            OnDocumentActivated(index);
     }
-    if (!FCycleActive) {
-        if (const auto at = std::find(FTabHistory.begin(), FTabHistory.end(), index); at != FTabHistory.end())
-            FTabHistory.erase(at);
-        FTabHistory.insert(FTabHistory.begin(), index);
-    }
+    FHistory.Used(index);
 }
 
 void TWorkspace::SetCaption(int index) { FView.TabCaptionChanged(index, TabCaption(index)); }
@@ -327,14 +309,10 @@ void TWorkspace::RemoveDocument(int index) {
     FRemovingTab = true;
     FView.TabRemoved(index);
     FRemovingTab = false;
-    for (int &entry : FTabHistory)
-        if (entry > index)
-            --entry;
-    if (const auto at = std::find(FTabHistory.begin(), FTabHistory.end(), index); at != FTabHistory.end())
-        FTabHistory.erase(at);
+    FHistory.Removed(index);
     FCurrent = -1;
-    if (!FTabHistory.empty()) {
-        ActivateDocument(FTabHistory.front());
+    if (!FHistory.Entries().empty()) {
+        ActivateDocument(FHistory.Entries().front());
     } else {
         FView.StateChanged();  // no document: caption, status bar and actions say so
         FView.FocusTabStrip();
@@ -344,6 +322,9 @@ void TWorkspace::RemoveDocument(int index) {
 bool TWorkspace::ConfirmExit(bool fromMenu) {
     if (FExitConfirmed)
         return true;
+    // The documents given up with No are left modified until the whole pass
+    // succeeded: a cancelled exit must not make their edits closable unasked.
+    std::vector<int> givenUp;
     for (int i = 0; i < Count(); ++i) {
         TMemoInfo &document = Document(i);
         if (!document.Modified)
@@ -357,8 +338,11 @@ bool TWorkspace::ConfirmExit(bool fromMenu) {
         // A save that was asked for but did not happen stops the exit, so no work is lost.
         if (answer == prYes && !SaveDocument(i, document.FileName.empty()))
             return false;
-        document.Modified = false;
+        if (answer == prNo)
+            givenUp.push_back(i);
     }
+    for (const int i : givenUp)
+        Document(i).Modified = false;
     FExitConfirmed = true;
     if (fromMenu)
         FView.CloseRequested();
@@ -375,7 +359,15 @@ void TWorkspace::ReloadDocument(int index) {
     std::string bytes;
     if (!ReadFileBytes(document.FileName, bytes))
         return;
-    document.Editor->SetLines(TLineList::FromText(bytes));
+    if (document.Modified) {
+        // The user's unsaved edits stay one undo step away.
+        std::string text = TLineList::FromText(bytes).TakeText();
+        if (text.ends_with("\r\n"))
+            text.resize(text.size() - 2);
+        document.Editor->ReplaceRange(0, document.Editor->Text().size(), text);
+    } else {
+        document.Editor->SetLines(TLineList::FromText(bytes));
+    }
     document.Modified = false;
     document.FileAge = age;
     FView.StateChanged();
@@ -434,30 +426,16 @@ void TWorkspace::ApplyHighlighterColours() {
     }
 }
 
-bool TWorkspace::TabPressed() {
-    const int n = static_cast<int>(FTabHistory.size());
-    if (!FCycleActive || Count() == 0 || n == 0)
-        return false;
-    if (FCycleBackward) {
-        if (--FCyclePosition <= -1)
-            FCyclePosition = n - 1;
-        FCyclePosition %= n;
-    } else {
-        FCyclePosition = (FCyclePosition + 1) % n;
-    }
-    ActivateDocument(FTabHistory[static_cast<std::size_t>(FCyclePosition)]);
-    return true;
+bool TWorkspace::WalkTabs() {
+    const std::optional<int> next = FHistory.TabPressed();
+    if (next)
+        ActivateDocument(*next);
+    return next.has_value();
 }
 
-void TWorkspace::CtrlReleased() {
-    FCycleActive = false;
-    FCyclePosition = 0;
+void TWorkspace::EndTabWalk() {
+    FHistory.CtrlReleased();
     ActivateDocument(FCurrent);
-}
-
-void TWorkspace::ApplicationDeactivated() {
-    FCycleActive = false;
-    FCycleBackward = false;
 }
 
 void TWorkspace::ToggleBlockSelect() {

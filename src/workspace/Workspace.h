@@ -10,8 +10,8 @@
 #include "Document.h"
 #include "EditorOptions.h"
 #include "Prompt.h"
+#include "TabHistory.h"
 
-class TKRELCompiler;
 class TRescentFilelist;
 class TSynSQSSyn;
 
@@ -37,11 +37,10 @@ public:
 
 enum TTemplate { tpKREL, tpSQS, tpText };
 
-// The open documents, in the order of their tabs, and everything done with
-// them: opening, switching (with the history of use and Ctrl+Tab cycling),
-// saving, closing, reloading, noticing changes made by other programs, and
-// compiling. It owns no window: the view shows what it announces and the
-// prompt answers its questions.
+// TWorkspace: the open documents, in the order of their tabs, and their life
+// cycle: opening, switching (with the history of use), saving, closing,
+// reloading and noticing changes made by other programs. It owns no window:
+// the view shows what it announces and the prompt answers its questions.
 class TWorkspace {
 public:
     TWorkspace(TEditorFactory &editors, TPrompt &prompt, TWorkspaceView &view, TSynEditOptions &options,
@@ -56,9 +55,16 @@ public:
     TMemoInfo *Current() { return IsValid(FCurrent) ? FDocuments[static_cast<std::size_t>(FCurrent)].get() : nullptr; }
     // The tab's caption: the display name, with "*" while modified.
     std::string TabCaption(int index) const;
-    // Document indices, most recently used first.
-    const std::vector<int> &TabHistory() const { return FTabHistory; }
-    void SetTabHistory(std::vector<int> history) { FTabHistory = std::move(history); }
+    // Document indices, most recently used first, and the Ctrl+Tab walk through them.
+    TTabHistory &History() { return FHistory; }
+    const TTabHistory &History() const { return FHistory; }
+    // Tab while Ctrl is held: shows the next document of the walk. True when
+    // the key was used for that (the editor must not get it).
+    bool WalkTabs();
+    // Ctrl released: the walk ends on the document shown.
+    void EndTabWalk();
+    // Called with the index of every newly current document.
+    std::function<void(int index)> OnDocumentActivated;
 
     // The file name without its folder; for an untitled document (empty
     // path) the next of "Edit1", "Edit2", …
@@ -78,6 +84,8 @@ public:
     // nothing; a failed write keeps the old file, tells the user why, and
     // leaves the document modified.
     bool SaveDocument(int index, bool saveAs);
+    // Tells the user that path could not be written and why; always false.
+    bool ReportWriteFailure(const std::string &path, const std::string &reason);
     void SaveAll();
     // False when the user cancelled, or a save the user asked for did not
     // happen: the document then stays open and modified.
@@ -91,30 +99,9 @@ public:
     void ApplyEditorOptions();
     void ApplyHighlighterColours();
 
-    // The application-wide key hook: Ctrl+Tab walks the history of use.
-    void CtrlPressed() { FCycleActive = true; }
-    void AltPressed() { FCycleActive = false; }
-    void ShiftChanged(bool down) { FCycleBackward = down; }
-    // True when the Tab key was used for cycling (the editor must not get it).
-    bool TabPressed();
-    void CtrlReleased();
-    void ApplicationDeactivated();
-    bool CycleActive() const { return FCycleActive; }
-    int CyclePosition() const { return FCyclePosition; }
-
     // Block (column) selection of the current editor.
     void ToggleBlockSelect();
     bool BlockSelect() const { return FBlockSelect; }
-
-    // Compiling the current document.
-    void CompileFile(TKRELCompiler &compiler);
-    void CheckSyntax(TKRELCompiler &compiler);
-    void ShowErrorList(const TKRELErrorMessages &diagnostics, int index);
-    const std::vector<std::string> &ErrorListLines() const { return FErrorLines; }
-    // The background of a painted line (from 1) of the current document.
-    std::optional<TColor> LineColour(int line) const;
-    // Moves the caret to the line of the current document's diagnostic item.
-    void JumpToDiagnostic(int item);
 
 private:
     // AddDocument with the text put in by fill, which may fail: then nothing is added.
@@ -122,12 +109,11 @@ private:
     void AddDocumentFilledBy(const std::string &displayName, const std::string &path, bool quiet, bool background,
                              const TFill &fill, TDocumentType type);
     void CreateHighlighter(TMemoInfo &document);
-    void ConnectEditor(TEditor &editor);
+    void ConnectEditor(TMemoInfo &document);
     void TextChanged(const TEditor &editor);
     void StatusChanged(const TEditor &editor);
     void SetCaption(int index);
     void RemoveDocument(int index);
-    bool ReportWriteFailure(const std::string &path, const std::string &reason);
 
     TEditorFactory &FEditors;
     TPrompt &FPrompt;
@@ -137,16 +123,12 @@ private:
     TRescentFilelist *FRecent;
 
     std::vector<std::unique_ptr<TMemoInfo>> FDocuments;
-    std::vector<int> FTabHistory;
-    std::vector<std::string> FErrorLines;
+    TTabHistory FHistory;
     int FCurrent = -1;
     int FNextUntitled = 1;
     int FNextEditor = 1;
     bool FRemovingTab = false;
     bool FExitConfirmed = false;
-    bool FCycleActive = false;
-    bool FCycleBackward = false;
-    int FCyclePosition = 0;
     bool FBlockSelect = false;
     bool FCheckingChanges = false;
 };

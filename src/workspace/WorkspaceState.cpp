@@ -99,7 +99,7 @@ void TWorkspaceState::RestoreOpenFiles(bool reopen) {
     }
     if (static_cast<int>(history.size()) != FWorkspace.Count())
         return;
-    FWorkspace.SetTabHistory(history);
+    FWorkspace.History().SetEntries(history);
     FWorkspace.ActivateDocument(history.front());
 }
 
@@ -132,7 +132,7 @@ TFileResult TWorkspaceState::SaveOpenFiles() {
     for (int i = 0; i < FWorkspace.Count(); ++i)
         if (FileExists(FWorkspace.Document(i).FileName))
             registry.WriteString("file_history" + std::to_string(n++), FWorkspace.Document(i).FileName);
-    registry.WriteString("tab_history", HistoryLines(FWorkspace.TabHistory()).Text());
+    registry.WriteString("tab_history", HistoryLines(FWorkspace.History().Entries()).Text());
     return registry.CloseKey();
 }
 

@@ -66,56 +66,15 @@ TEST_F(WorkspaceTest, OpeningAnOpenFileAsksAndKeepsUnsavedEditsOfAnUnchangedFile
     EXPECT_EQ(Workspace.CurrentDocument(), 0) << "both answers switch to the document";
 }
 
-TEST_F(WorkspaceTest, ClosingBringsBackTheMostRecentlyUsedDocument) {
-    Workspace.OpenDocumentFile(File("A.sqs"), false);
-    Workspace.OpenDocumentFile(File("B.sqs"), false);
-    Workspace.OpenDocumentFile(File("C.sqs"), false);
-    ASSERT_TRUE(Workspace.CloseDocument(2));
-    EXPECT_EQ(Workspace.CurrentDocument(), 1);
-
-    Workspace.OpenDocumentFile(File("C.sqs"), false);
-    for (int i : {0, 1, 2})
-        Workspace.ActivateDocument(i);
-    Workspace.CloseDocument(2);
-    EXPECT_EQ(Workspace.CurrentDocument(), 1);
-    EXPECT_EQ(Workspace.TabHistory(), (std::vector<int>{1, 0}));
-
-    // One Ctrl+Tab goes back to the previously used document.
-    Workspace.CtrlPressed();
-    EXPECT_TRUE(Workspace.TabPressed());
-    EXPECT_EQ(Workspace.CurrentDocument(), 0);
-    EXPECT_EQ(Workspace.TabHistory(), (std::vector<int>{1, 0})) << "cycling leaves the history alone";
-    Workspace.CtrlReleased();
-    EXPECT_EQ(Workspace.TabHistory(), (std::vector<int>{0, 1}));
-}
-
-TEST_F(WorkspaceTest, CtrlTabWalksTheHistoryBothWays) {
-    for (const char *name : {"A.sqs", "B.sqs", "C.sqs", "D.sqs"})
-        Workspace.OpenDocumentFile(File(name), false);
-    // History: D C B A.
-    Workspace.CtrlPressed();
-    Workspace.TabPressed();
-    Workspace.TabPressed();
-    EXPECT_EQ(Workspace.CurrentDocument(), 1);  // B
-    Workspace.ShiftChanged(true);
-    Workspace.TabPressed();
-    EXPECT_EQ(Workspace.CurrentDocument(), 2);  // C
-    Workspace.TabPressed();
-    Workspace.TabPressed();
-    EXPECT_EQ(Workspace.CurrentDocument(), 0);  // past D, round to A
-    Workspace.ShiftChanged(false);
-    Workspace.ApplicationDeactivated();
-    EXPECT_FALSE(Workspace.TabPressed()) << "leaving the application ends the cycle";
-}
-
-TEST_F(WorkspaceTest, ClosingTheLastDocumentLeavesNoneAndCtrlTabDoesNothing) {
-    Workspace.NewDocument(tpText);
-    EXPECT_TRUE(Workspace.CloseDocument(0));
-    EXPECT_EQ(Workspace.CurrentDocument(), -1);
-    EXPECT_TRUE(View.Tabs.empty());
-    Workspace.CtrlPressed();
-    EXPECT_FALSE(Workspace.TabPressed());
-    EXPECT_FALSE(Workspace.CloseDocument(0));
+TEST_F(WorkspaceTest, OneFileReachedByTwoPathsIsOneDocument) {
+    std::filesystem::create_directory(Dir / "misc");
+    const std::string path = File("misc/dup.krel");
+    std::filesystem::create_symlink(path, Dir / "link.krel");
+    Workspace.OpenDocumentFile(path, true);
+    for (const std::string &other : {Dir / "misc/../misc/dup.krel", Dir / "link.krel", Dir / "misc//dup.krel"}) {
+        Workspace.OpenDocumentFile(other, true);
+        EXPECT_EQ(Workspace.Count(), 1) << other;
+    }
 }
 
 TEST_F(WorkspaceTest, ClosingAModifiedDocumentNeverLosesItsText) {
@@ -174,12 +133,13 @@ TEST_F(WorkspaceTest, ExitAsksForEveryModifiedDocumentAndStopsRatherThanLoseWork
     EXPECT_EQ(Prompt.Messages[0].Text, "Save changes to " + Dir / "a.sqs");
     EXPECT_EQ(Prompt.Messages[1].Text, "Do you want to save 'Edit1'");
     EXPECT_FALSE(Workspace.ExitConfirmed());
+    EXPECT_TRUE(Workspace.Document(0).Modified) << "a cancelled exit keeps the edits answered with No";
     EXPECT_TRUE(Workspace.Document(1).Modified);
-    Prompt.Answers = {prYes};
+    Prompt.Answers = {prNo, prYes};
     Prompt.SaveAnswers = {std::nullopt};
     EXPECT_FALSE(Workspace.ConfirmExit(true)) << "a cancelled save stops the exit";
     EXPECT_TRUE(Workspace.Document(1).Modified);
-    Prompt.Answers = {prNo};
+    Prompt.Answers = {prNo, prNo};
     EXPECT_TRUE(Workspace.ConfirmExit(true));
     EXPECT_EQ(View.CloseRequests, 1);
     EXPECT_TRUE(Workspace.ConfirmExit(false)) << "asked once only";
@@ -210,13 +170,25 @@ TEST_F(WorkspaceTest, ChangesByOtherProgramsAreOfferedForReloading) {
     EXPECT_EQ(EditorOf(0).Lines()[0], "new a");
     EXPECT_EQ(EditorOf(1).Lines()[0], "new b");
 
+    // A reload over unsaved edits can be undone.
+    Workspace.ActivateDocument(1);
+    EditorOf(1).TypeText("mine ");
+    WriteTestFile(b, "newer b");
+    Touch(b, 4);
+    Prompt.Answers = {prYes};
+    Workspace.CheckExternalChanges();
+    EXPECT_EQ(EditorOf(1).Lines()[0], "newer b");
+    EXPECT_FALSE(Workspace.Document(1).Modified);
+    EditorOf(1).Undo();
+    EXPECT_EQ(EditorOf(1).Lines()[0], "mine new b");
+
     std::filesystem::remove(c);
     for (int round = 0; round < 2; ++round) {
         Prompt.Answers = {prYes};
         Workspace.CheckExternalChanges();
         EXPECT_EQ(EditorOf(2).Lines()[0], "old c") << "a deleted file is asked about every time and changes nothing";
     }
-    EXPECT_EQ(Prompt.Messages.size(), 4u);
+    EXPECT_EQ(Prompt.Messages.size(), 5u);
 }
 
 TEST_F(WorkspaceTest, OptionsAndColoursReachEveryEditor) {

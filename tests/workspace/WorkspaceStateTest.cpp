@@ -87,7 +87,7 @@ TEST_F(WorkspaceStateTest, AMatchingHistoryChoosesTheCurrentDocument) {
     TRun run(Settings);
     run.State.StartUp();
     EXPECT_EQ(run.Workspace.CurrentDocument(), 0);
-    EXPECT_EQ(run.Workspace.TabHistory(), (std::vector<int>{0, 1}));
+    EXPECT_EQ(run.Workspace.History().Entries(), (std::vector<int>{0, 1}));
 }
 
 TEST_F(WorkspaceStateTest, MissingFilesAndTheReopenSwitch) {

@@ -3,25 +3,26 @@
 #include <QMainWindow>
 #include <memory>
 
-#include "CommandReference.h"
+#include "CompileFlow.h"
 #include "EditorOptions.h"
 #include "KRELCompiler.h"
-#include "ObjectReference.h"
 #include "PrintSettings.h"
 #include "RecentFiles.h"
+#include "References.h"
 #include "SynHighlighterSQS.h"
 #include "Workspace.h"
 #include "WorkspaceState.h"
 
 class QAction;
-class QFileSystemModel;
 class QLabel;
 class QListWidget;
-class QMenu;
 class QSplitter;
-class QTabWidget;
-class QTreeView;
+class TDocumentPopup;
+class TEditorArea;
+class TErrorPanel;
+class TKeyHook;
 class TQtRecentMenu;
+class TSidePanes;
 class TTabStrip;
 
 // Where the window keeps its settings and finds its data, and who answers
@@ -33,9 +34,10 @@ struct TForm1Setup {
     std::vector<std::string> Files;  // named on the command line
 };
 
-// The main window: toolbars, the tab strip over the documents' editors, the
-// side panes, the error panel and the status bar. Every command forwards to
-// the workspace; the window shows what the workspace announces.
+// TForm1: the main window: toolbars, the tab strip over the documents'
+// editors, the side panes, the error panel and the status bar. Its commands
+// are the actions of one table (MainActions.cpp); each handler forwards to
+// the workspace or the compile flow, and the window shows what they announce.
 class TForm1 : public QMainWindow, public TWorkspaceView {
     Q_OBJECT
 public:
@@ -43,11 +45,12 @@ public:
     ~TForm1() override;
 
     TWorkspace &Workspace() { return *FWorkspace; }
-    TKRELCompiler &Compiler() { return FCompiler; }
+    // The action with this object name; nullptr for none.
     QAction *Action(const char *name) const;
     TTabStrip *TabStrip() const { return FTabs; }
-    QListWidget *ErrorList() const { return FErrorList; }
-    QWidget *DebugPanel() const { return FDebugPanel; }
+    QListWidget *ErrorList() const;
+    QWidget *DebugPanel() const;
+    TSidePanes *Panes() const { return FPanes; }
     QString StatusText(int panel) const;
 
     void UpdateStatusBar();
@@ -65,22 +68,55 @@ public:
     void FocusTabStrip() override;
     void CloseRequested() override { close(); }
 
+    // The commands, one per action of the table.
+    QAction *NewFileAction = nullptr, *OpenFileAction = nullptr, *SaveAction = nullptr, *SaveAsAction = nullptr,
+            *SaveAllAction = nullptr, *CloseFileAction = nullptr, *ExitAction = nullptr;
+    QAction *UndoAction = nullptr, *RedoAction = nullptr, *CutAction = nullptr, *CopyAction = nullptr,
+            *PasteAction = nullptr, *BlockSelectAction = nullptr;
+    QAction *CompileFileAction = nullptr, *CheckSyntaxAction = nullptr, *CompileAllAction = nullptr,
+            *ErrorShowAction = nullptr;
+    QAction *showComrefAction = nullptr, *showObjRefAction = nullptr, *showLBAction = nullptr,
+            *showPEAction = nullptr;
+    QAction *HelpAction = nullptr, *HomepageAction = nullptr, *ForumAction = nullptr, *AboutAction = nullptr;
+
+    void NewFileActionExecute();
+    void OpenFileActionExecute();
+    void SaveActionExecute();
+    void SaveAsActionExecute();
+    void SaveAllActionExecute();
+    void CloseFileActionExecute();
+    void ExitActionExecute();
+    void UndoActionExecute();
+    void RedoActionExecute();
+    void CutActionExecute();
+    void CopyActionExecute();
+    void PasteActionExecute();
+    void BlockSelectActionExecute();
+    void CompileFileActionExecute();
+    void CheckSyntaxActionExecute();
+    void ErrorShowActionExecute();
+    void showComrefActionExecute();
+    void showObjRefActionExecute();
+    void showLBActionExecute();
+    void showPEActionExecute();
+    void HelpActionExecute();
+    void HomepageActionExecute();
+    void ForumActionExecute();
+    void AboutActionExecute();
+
 protected:
     void closeEvent(QCloseEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void CreateActions();
+    void CreateToolbars();
     void CreateMenus();
     void CreateLayout();
-    void LoadReferences();
-    QAction *AddAction(const char *name, const QString &caption, const QKeySequence &shortcut, const QString &hint);
+    void CreateStatusBar();
     void ShowDocumentPopup(const QPoint &globalPosition, bool onTabStrip);
-    void ToggleLeftPage(int page);
-    void ToggleRightPage(int page);
-    void ShowHelp();
-    void OpenFiles();
-    void CloseSelected();
+    void OpenFromExplorer(const std::string &path);
+    void FocusCurrentEditor();
+    TEditor *CurrentEditor() const;
 
     std::unique_ptr<TPrompt> FOwnPrompt;
     TPrompt *FPrompt;
@@ -91,27 +127,19 @@ private:
     TRescentFilelist FRecent;
     TPrintSettings FPrintSettings;
     TKRELCompiler FCompiler;
-    TComrefXML FComref;
-    TObjRefXML FObjref;
+    TReferences FReferences;
     std::unique_ptr<TRegistryStore> FStore;
-    std::unique_ptr<TEditorFactory> FEditorFactory;
     std::unique_ptr<TWorkspace> FWorkspace;
+    std::unique_ptr<TCompileFlow> FCompileFlow;
     std::unique_ptr<TWorkspaceState> FState;
     std::unique_ptr<TQtRecentMenu> FRecentMenu;
 
     TTabStrip *FTabs = nullptr;
-    QWidget *FEditors = nullptr;  // the editing area: all editors in one cell over the background
-    QSplitter *FWorkingRow = nullptr;
+    TEditorArea *FEditors = nullptr;
+    TSidePanes *FPanes = nullptr;
     QSplitter *FVerticalSplit = nullptr;
-    QTabWidget *FLeftPane = nullptr;
-    QTabWidget *FRightPane = nullptr;
-    QTreeView *FExplorer = nullptr;
-    QFileSystemModel *FExplorerModel = nullptr;
-    QWidget *FDebugPanel = nullptr;
-    QListWidget *FErrorList = nullptr;
+    TErrorPanel *FErrorPanel = nullptr;
+    TDocumentPopup *FDocumentPopup = nullptr;
+    TKeyHook *FKeyHook = nullptr;
     QLabel *FStatus[3] = {};
-    QMenu *FRecentFilesMenu = nullptr;
-    QMenu *FDocumentPopup = nullptr;
-    QLabel *FPopupTitle = nullptr;
-    std::vector<QAction *> FPopupEditorOnly;
 };

@@ -1,4 +1,4 @@
-// Compiling the current document, the error list and the lines it marks.
+#include "CompileFlow.h"
 
 #include "FileIO.h"
 #include "KRELCompiler.h"
@@ -12,17 +12,25 @@ constexpr TColor kErrorLineColour = RGBColor(255, 193, 193);
 
 }  // namespace
 
-void TWorkspace::CompileFile(TKRELCompiler &compiler) {
-    TMemoInfo *document = Current();
+TCompileFlow::TCompileFlow(TWorkspace &workspace, TPrompt &prompt, TWorkspaceView &view, TKRELCompiler &compiler)
+    : FWorkspace(workspace), FPrompt(prompt), FView(view), FCompiler(compiler) {
+    FWorkspace.OnDocumentActivated = [this](int index) {
+        ShowErrorList(TKRELErrorMessages(FWorkspace.Document(index).Diagnostics), index);
+    };
+}
+
+void TCompileFlow::CompileFile() {
+    TMemoInfo *document = FWorkspace.Current();
     if (!document)
         return;
-    const bool compiled = compiler.Compile(document->Editor->Lines());
-    ShowErrorList(compiler.Messages(), FCurrent);
+    const int index = FWorkspace.CurrentDocument();
+    const bool compiled = FCompiler.Compile(document->Editor->Lines());
+    ShowErrorList(FCompiler.Messages(), index);
     if (!compiled)
         return;
-    if (!compiler.Messages().empty())
+    if (!FCompiler.Messages().empty())
         FPrompt.MessageBox("Compiler: Warnings occur while compiling the Source...", pkWarning, pbOK);
-    const TLineList output = compiler.Compiled();
+    const TLineList output = FCompiler.Compiled();
 
     std::optional<std::string> target;
     if (FileExists(document->FileName)) {
@@ -43,31 +51,38 @@ void TWorkspace::CompileFile(TKRELCompiler &compiler) {
                                pkWarning, pbOK);
             return;
         }
+        // Unsaved edits in the open copy of the output are the user's work too.
+        const int open = FWorkspace.FindDocument(*target);
+        if (open >= 0 && FWorkspace.Document(open).Modified &&
+            FPrompt.MessageBox(*target + " has unsaved changes that the compiled script will replace.\r\n\r\n"
+                                         "Do you want to replace them?",
+                               pkConfirmation, pbYesNo) != prYes)
+            return;
         if (const TFileResult written = WriteFileAtomic(*target, output.Text()); !written) {
-            ReportWriteFailure(*target, written.Error);
+            FWorkspace.ReportWriteFailure(*target, written.Error);
             return;
         }
         // The open copy of the output is stale now, even when the file's age,
         // counted in two-second steps, did not move since the last compile.
-        if (const int open = FindDocument(*target); open >= 0)
-            Document(open).FileAge = -1;
-        AddDocument(DisplayNameOf(*target), *target, false, true, output, dtSQS);
+        if (open >= 0)
+            FWorkspace.Document(open).FileAge = -1;
+        FWorkspace.AddDocument(FWorkspace.DisplayNameOf(*target), *target, false, true, output, dtSQS);
     }
     FPrompt.MessageBox("File successfully compiled!", pkInformation, pbOK);
 }
 
-void TWorkspace::CheckSyntax(TKRELCompiler &compiler) {
-    TMemoInfo *document = Current();
-    if (document && compiler.Compile(document->Editor->Lines()) && compiler.Messages().empty())
+void TCompileFlow::CheckSyntax() {
+    TMemoInfo *document = FWorkspace.Current();
+    if (document && FCompiler.Compile(document->Editor->Lines()) && FCompiler.Messages().empty())
         FPrompt.MessageBox("Syntax-Check: No Errors found in Source...", pkInformation, pbOK);
-    ShowErrorList(compiler.Messages(), document ? FCurrent : -1);
+    ShowErrorList(FCompiler.Messages(), document ? FWorkspace.CurrentDocument() : -1);
 }
 
-void TWorkspace::ShowErrorList(const TKRELErrorMessages &diagnostics, int index) {
+void TCompileFlow::ShowErrorList(const TKRELErrorMessages &diagnostics, int index) {
     FErrorLines.clear();
     bool visible = false;
-    if (IsValid(index)) {
-        TMemoInfo &document = Document(index);
+    if (FWorkspace.IsValid(index)) {
+        TMemoInfo &document = FWorkspace.Document(index);
         document.Diagnostics = diagnostics;
         visible = !diagnostics.empty();
         const std::size_t slash = document.FileName.find_last_of('/');
@@ -82,10 +97,7 @@ void TWorkspace::ShowErrorList(const TKRELErrorMessages &diagnostics, int index)
     FView.ErrorListChanged(FErrorLines, visible);
 }
 
-std::optional<TColor> TWorkspace::LineColour(int line) const {
-    if (!IsValid(FCurrent))
-        return std::nullopt;
-    const TMemoInfo &document = Document(FCurrent);
+std::optional<TColor> LineColour(const TMemoInfo &document, int line) {
     std::optional<TColor> colour;
     if (document.MarkedLine > 0 && document.MarkedLine == line)
         colour = kMarkedLineColour;
@@ -96,8 +108,8 @@ std::optional<TColor> TWorkspace::LineColour(int line) const {
     return colour;
 }
 
-void TWorkspace::JumpToDiagnostic(int item) {
-    TMemoInfo *document = Current();
+void TCompileFlow::JumpToDiagnostic(int item) {
+    TMemoInfo *document = FWorkspace.Current();
     if (!document || item < 0 || static_cast<std::size_t>(item) >= document->Diagnostics.size())
         return;
     document->Editor->SetFocus();

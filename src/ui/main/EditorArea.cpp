@@ -1,0 +1,29 @@
+#include "EditorArea.h"
+
+#include <QGridLayout>
+#include <QLabel>
+
+#include "ScintillaEditor.h"
+
+TEditorArea::TEditorArea(QWidget *parent) : QWidget(parent), FCell(new QGridLayout(this)) {
+    FCell->setContentsMargins(0, 0, 0, 0);
+    auto *background = new QLabel(this);
+    background->setAutoFillBackground(true);
+    QPalette shadow = background->palette();
+    shadow.setColor(QPalette::Window, palette().color(QPalette::Dark));
+    background->setPalette(shadow);
+    FCell->addWidget(background, 0, 0);
+}
+
+std::unique_ptr<TEditor> TEditorArea::CreateEditor() {
+    auto editor = std::make_unique<TScintillaEditor>(this);
+    editor->hide();
+    editor->setContextMenuPolicy(Qt::CustomContextMenu);
+    TScintillaEditor *raw = editor.get();
+    connect(raw, &QWidget::customContextMenuRequested, this, [this, raw](const QPoint &at) {
+        if (OnPopup)
+            OnPopup(raw->mapToGlobal(at));
+    });
+    FCell->addWidget(raw, 0, 0);
+    return editor;
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QWidget>
+#include <functional>
+
+#include "Editor.h"
+
+class QGridLayout;
+
+// TEditorArea: the editing area of the main window: every document's editor
+// in one cell over a dark background panel, only the current one visible.
+// It creates the editors, each with the document popup on a right click.
+class TEditorArea : public QWidget, public TEditorFactory {
+    Q_OBJECT
+public:
+    explicit TEditorArea(QWidget *parent);
+
+    std::unique_ptr<TEditor> CreateEditor() override;
+
+    // Asked to show the document popup at a point of the screen.
+    std::function<void(const QPoint &globalPosition)> OnPopup;
+
+private:
+    QGridLayout *FCell;
+};

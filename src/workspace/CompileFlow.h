@@ -1,0 +1,45 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Colors.h"
+#include "KRELMessages.h"
+
+class TKRELCompiler;
+class TPrompt;
+class TWorkspace;
+class TWorkspaceView;
+struct TMemoInfo;
+
+// TCompileFlow: compiling the current document of a workspace, checking its
+// syntax, the error list of the current document and the jump from a listed
+// diagnostic to its line. Each document keeps the diagnostics of its last
+// compile or check; switching documents shows the new one's list.
+class TCompileFlow {
+public:
+    TCompileFlow(TWorkspace &workspace, TPrompt &prompt, TWorkspaceView &view, TKRELCompiler &compiler);
+
+    // Compiles the current document and writes its script beside it, opened in a background tab.
+    void CompileFile();
+    // Compiles the current document and only reports.
+    void CheckSyntax();
+    // Stores diagnostics with document index (when valid) and shows them in the error list.
+    void ShowErrorList(const TKRELErrorMessages &diagnostics, int index);
+    const std::vector<std::string> &ErrorListLines() const { return FErrorLines; }
+    // Moves the caret to the line of the current document's diagnostic item.
+    void JumpToDiagnostic(int item);
+
+private:
+    TWorkspace &FWorkspace;
+    TPrompt &FPrompt;
+    TWorkspaceView &FView;
+    TKRELCompiler &FCompiler;
+    std::vector<std::string> FErrorLines;
+};
+
+// The background of line (from 1) of a document: light yellow for the line
+// marked from the label list, light red for a line with a diagnostic while
+// the document's diagnostics are marked; none otherwise.
+std::optional<TColor> LineColour(const TMemoInfo &document, int line);

@@ -1,0 +1,27 @@
+#include "References.h"
+
+#include "FileIO.h"
+#include "Prompt.h"
+#include "SynHighlighterSQS.h"
+
+void TReferences::Load(const std::string &folder, TPrompt &prompt, TSynSQSSyn &sharedHighlighter) {
+    const std::string comref = folder + "/comref.xml";
+    if (FileExists(comref)) {
+        Commands.ReadFile(comref);
+        Commands.LoadCommands(prompt);
+        for (const std::string &name : Commands.CommandNames())
+            sharedHighlighter.AddCommandWord(
+                name, [&prompt](const std::string &message) { prompt.MessageBox(message, pkError, pbOK); });
+    } else {
+        prompt.MessageBox("The File '" + comref + "' was not found.\r\nCommand Reference will be unusable.",
+                          pkWarning, pbOK);
+    }
+    const std::string objref = folder + "/objref.xml";
+    if (FileExists(objref)) {
+        Objects.ReadFile(objref);
+        Objects.LoadObjects(prompt);
+    } else {
+        prompt.MessageBox("The File '" + objref + "' was not found.\r\nObject Reference will be unusable.",
+                          pkWarning, pbOK);
+    }
+}
