@@ -5,9 +5,14 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTest>
+#include <filesystem>
 #include <gtest/gtest.h>
 
+#include "../TempDir.h"
+#include "MainWindow.h"
 #include "ManualReplaceForm.h"
 #include "ReplaceForm.h"
 #include "ScintillaEditor.h"
@@ -171,6 +176,63 @@ TEST_F(SearchWindowsTest, AWindowLetsGoOfTheEditorOfAClosedDocument) {
     EXPECT_FALSE(form.isVisible());
     EXPECT_FALSE(form.Bar().isVisible());
     EXPECT_EQ(Messages(), std::vector<std::string>{"2 occurences replaced."});
+}
+
+// Through the main window: the Edit commands reach the windows, and closing
+// documents under a shown replace bar and dialog turns them to the active
+// document, then hides them.
+TEST(SearchCommandsTest, EditCommandsDriveTheWindowsAndClosingDocumentsLetsGoOfTheirEditors) {
+    TTempDir dir;
+    TScriptedPrompt prompt;
+    std::filesystem::create_directory(dir / "program");
+    for (const char *file : {"comref.xml", "objref.xml"})
+        std::filesystem::copy_file(std::string(KREL_DATA_DIR) + "/" + file, dir / "program" + "/" + file);
+    WriteTestFile(dir / "a.sqs", "ab ab");
+    WriteTestFile(dir / "b.sqs", "x ab");
+    TForm1 window({dir / "settings", dir / "program", &prompt, {dir / "a.sqs", dir / "b.sqs"}});
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QStringList editMenu;
+    for (QAction *entry : window.menuBar()->actions().at(1)->menu()->actions())
+        editMenu << entry->text();
+    EXPECT_EQ(editMenu, (QStringList{"Undo", "Redo", "", "Cut", "Copy", "Paste", "Replace", "", "Find Text",
+                                     "Find before", "Find next", "Replace"}));
+    EXPECT_EQ(window.Action("FindPrevAction")->shortcut(), QKeySequence(QStringLiteral("Ctrl+F3")));
+    TEditor &a = *window.Workspace().Document(0).Editor;
+    TEditor &b = *window.Workspace().Document(1).Editor;
+    ASSERT_EQ(window.Workspace().CurrentDocument(), 1);
+
+    window.Action("FindNextAction")->trigger();  // nothing to find yet
+    window.Action("FindAction")->trigger();
+    ASSERT_TRUE(window.SearchForm()->isVisible());
+    Type(*window.SearchForm(), 0, "ab");
+    Button(*window.SearchForm(), "&Search").click();
+    EXPECT_EQ(b.SelectionStart(), 2u);
+    window.Action("FindPrevAction")->trigger();
+    EXPECT_EQ(b.SelectionStart(), 2u) << "the only match, wrapped to";
+
+    window.Action("ReplaceAction")->trigger();
+    Type(*window.ReplaceForm(), 0, "ab");
+    Type(*window.ReplaceForm(), 1, "Q");
+    Button(*window.ReplaceForm(), "Top of File").click();
+    Button(*window.ReplaceForm(), "&Start").click();
+    TkrelManualReplaceForm &bar = window.ReplaceForm()->Bar();
+    ASSERT_TRUE(bar.isVisible());
+    window.Action("CloseFileAction")->trigger();  // b, unchanged: no question
+    QApplication::processEvents();
+    ASSERT_TRUE(bar.isVisible());
+    Button(bar, "Replace All").click();
+    EXPECT_EQ(std::string(a.Text()), "Q Q");
+
+    window.Action("ReplaceAction")->trigger();
+    prompt.Answers = {prNo};  // do not save a
+    window.Action("CloseFileAction")->trigger();
+    QApplication::processEvents();
+    EXPECT_FALSE(window.ReplaceForm()->isVisible());
+    Button(*window.ReplaceForm(), "Replace &All").click();
+    window.Action("FindNextAction")->trigger();
+    EXPECT_EQ(prompt.Messages.size(), 2u);
+    EXPECT_EQ(prompt.Messages[0].Text, "2 occurences replaced.");
 }
 
 }  // namespace

@@ -22,6 +22,10 @@ QIcon ActionIcon(const char *name) {
         {"check-syntax", QStyle::SP_DialogApplyButton},
         {"compile-all", QStyle::SP_MediaSeekForward},
         {"show-errors", QStyle::SP_MessageBoxWarning},
+        {"find", QStyle::SP_FileDialogContentsView},
+        {"find-next", QStyle::SP_ArrowDown},
+        {"find-previous", QStyle::SP_ArrowUp},
+        {"replace", QStyle::SP_BrowserReload},
     };
     for (const TStandard &entry : kStandard)
         if (std::strcmp(entry.Name, name) == 0)

@@ -24,6 +24,8 @@ class TKeyHook;
 class TQtRecentMenu;
 class TSidePanes;
 class TTabStrip;
+class TkrelReplaceForm;
+class TkrelSearchForm;
 
 // Where the window keeps its settings and finds its data, and who answers
 // its questions (the program's message boxes, or a test's script).
@@ -51,6 +53,8 @@ public:
     QListWidget *ErrorList() const;
     QWidget *DebugPanel() const;
     TSidePanes *Panes() const { return FPanes; }
+    TkrelSearchForm *SearchForm() const { return FSearchForm; }
+    TkrelReplaceForm *ReplaceForm() const { return FReplaceForm; }
     QString StatusText(int panel) const;
 
     void UpdateStatusBar();
@@ -73,6 +77,7 @@ public:
             *SaveAllAction = nullptr, *CloseFileAction = nullptr, *ExitAction = nullptr;
     QAction *UndoAction = nullptr, *RedoAction = nullptr, *CutAction = nullptr, *CopyAction = nullptr,
             *PasteAction = nullptr, *BlockSelectAction = nullptr;
+    QAction *FindAction = nullptr, *FindNextAction = nullptr, *FindPrevAction = nullptr, *ReplaceAction = nullptr;
     QAction *CompileFileAction = nullptr, *CheckSyntaxAction = nullptr, *CompileAllAction = nullptr,
             *ErrorShowAction = nullptr;
     QAction *showComrefAction = nullptr, *showObjRefAction = nullptr, *showLBAction = nullptr,
@@ -92,6 +97,10 @@ public:
     void CopyActionExecute();
     void PasteActionExecute();
     void BlockSelectActionExecute();
+    void FindActionExecute();
+    void FindNextActionExecute();
+    void FindPrevActionExecute();
+    void ReplaceActionExecute();
     void CompileFileActionExecute();
     void CheckSyntaxActionExecute();
     void ErrorShowActionExecute();
@@ -141,5 +150,7 @@ private:
     TErrorPanel *FErrorPanel = nullptr;
     TDocumentPopup *FDocumentPopup = nullptr;
     TKeyHook *FKeyHook = nullptr;
+    TkrelSearchForm *FSearchForm = nullptr;
+    TkrelReplaceForm *FReplaceForm = nullptr;
     QLabel *FStatus[3] = {};
 };
