@@ -53,46 +53,15 @@ int ForEachMatch(std::string_view text, const TSearchPattern &pattern, TRange ra
     return count;
 }
 
-// Holds back an editor's notifications while it is changed many times, and
-// reports them once afterwards: the document is marked modified once and its
-// views refresh once, not once per replacement.
-class TNotificationHold {
-public:
-    explicit TNotificationHold(TEditor &editor)
-        : FEditor(editor), FTextChanged(std::move(editor.OnTextChanged)),
-          FStatusChanged(std::move(editor.OnStatusChanged)) {
-        editor.OnTextChanged = [this](int line) { FFirstLine = FFirstLine == 0 ? line : std::min(FFirstLine, line); };
-        editor.OnStatusChanged = [this] { FStatusChangedHeld = true; };
-    }
-    ~TNotificationHold() {
-        FEditor.OnTextChanged = std::move(FTextChanged);
-        FEditor.OnStatusChanged = std::move(FStatusChanged);
-        if (FFirstLine != 0 && FEditor.OnTextChanged)
-            FEditor.OnTextChanged(FFirstLine);
-        if (FStatusChangedHeld && FEditor.OnStatusChanged)
-            FEditor.OnStatusChanged();
-    }
-    TNotificationHold(const TNotificationHold &) = delete;
-    TNotificationHold &operator=(const TNotificationHold &) = delete;
-
-private:
-    TEditor &FEditor;
-    std::function<void(int)> FTextChanged;
-    std::function<void()> FStatusChanged;
-    int FFirstLine = 0;
-    bool FStatusChangedHeld = false;
-};
-
 // Replaces the matches (ascending starts) from the last to the first, so no
 // position found in the old text moves before it is used, and sets the caret
 // or selection that the replace-all leaves.
 void ReplaceMatches(TEditor &editor, const std::vector<std::size_t> &matches, std::size_t length,
                     std::string_view replacement, TSynSearchOptions options, TRange scope) {
-    TNotificationHold hold(editor);
+    // One undo step, reported to the document as one change.
     editor.BeginUndoGroup();
     for (auto at = matches.rbegin(); at != matches.rend(); ++at)
         editor.ReplaceRange(*at, *at + length, replacement);
-    editor.EndUndoGroup();
     const std::size_t count = matches.size();
     if (options & ssoSelectedOnly) {
         editor.SetSelection(scope.Start, scope.End - count * length + count * replacement.size());
@@ -104,6 +73,7 @@ void ReplaceMatches(TEditor &editor, const std::vector<std::size_t> &matches, st
         const std::size_t caret = matches.back() - (count - 1) * length + count * replacement.size();
         editor.SetSelection(caret, caret);
     }
+    editor.EndUndoGroup();
 }
 
 }  // namespace
