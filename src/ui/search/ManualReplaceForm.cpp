@@ -4,9 +4,10 @@
 #include <QPushButton>
 
 #include "ReplaceForm.h"
+#include "SearchDialog.h"
 
 TkrelManualReplaceForm::TkrelManualReplaceForm(TkrelReplaceForm &owner)
-    : QDialog(&owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint), FOwner(owner) {
+    : QDialog(owner.parentWidget(), kSearchWindowFlags), FOwner(owner) {
     setWindowTitle(QStringLiteral("Replace"));
     auto *layout = new QHBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);

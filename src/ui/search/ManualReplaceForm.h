@@ -10,7 +10,8 @@ class TkrelReplaceForm;
 class TkrelManualReplaceForm : public QDialog {
     Q_OBJECT
 public:
-    // Belongs to the replace dialog, as a window of its own.
+    // Belongs to the replace dialog and, like it, stays above the dialog's
+    // parent window.
     explicit TkrelManualReplaceForm(TkrelReplaceForm &owner);
 
 private:

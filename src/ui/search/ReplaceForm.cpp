@@ -15,8 +15,11 @@ TkrelReplaceForm::TkrelReplaceForm(QWidget *parent, TPrompt &prompt)
     connect(start, &QPushButton::clicked, this, &TkrelReplaceForm::StartReplacing);
     connect(AddButton(QStringLiteral("Replace &All")), &QPushButton::clicked, this, &TkrelReplaceForm::ReplaceAll);
     AddCancelAndHelp();
-    FBar = new TkrelManualReplaceForm(*this);
+    FBar = std::make_unique<TkrelManualReplaceForm>(*this);
 }
+
+// The bar goes first, also when the parent window deletes its children.
+TkrelReplaceForm::~TkrelReplaceForm() = default;
 
 std::string TkrelReplaceForm::ReplaceText() const { return FromQString(FReplaceWith->currentText()); }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "SearchDialog.h"
 
 class QComboBox;
@@ -16,6 +18,7 @@ public:
 
     // The "Replace With:" text as the document's bytes.
     std::string ReplaceText() const;
+    ~TkrelReplaceForm() override;
     TkrelManualReplaceForm &Bar() const { return *FBar; }
 
 protected:
@@ -28,5 +31,5 @@ private:
     void ShowHistories();
 
     QComboBox *FReplaceWith;
-    TkrelManualReplaceForm *FBar;
+    std::unique_ptr<TkrelManualReplaceForm> FBar;
 };

@@ -28,7 +28,7 @@ void ShowSearchWindow(QWidget &window) {
 }
 
 TSearchDialog::TSearchDialog(QWidget *parent, TPrompt &prompt, const QString &caption, const QString &hint)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint), FSession(prompt) {
+    : QDialog(parent, kSearchWindowFlags), FSession(prompt) {
     setWindowTitle(caption);
     auto *layout = new QHBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);

@@ -13,6 +13,11 @@ class QVBoxLayout;
 class TEditor;
 class TSearchOptionsPanel;
 
+// The frame of the search windows: a fixed dialog border with a title and a
+// close button, nothing to minimise or maximise.
+inline constexpr Qt::WindowFlags kSearchWindowFlags =
+    Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+
 // Shows a search window, centred on the screen the first time, raised and active.
 void ShowSearchWindow(QWidget &window);
 
