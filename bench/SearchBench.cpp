@@ -76,7 +76,7 @@ struct TOpenWindow {
         fs::create_directories(kWork / "program");
         fs::remove_all(kWork / "settings");
         Window = std::make_unique<TForm1>(
-            TForm1Setup{(kWork / "settings").string(), (kWork / "program").string(), &Prompt, {file}});
+            TForm1Setup{(kWork / "settings").string(), (kWork / "program").string(), &Prompt, {file}, {}});
         Window->show();
         if (!QTest::qWaitForWindowExposed(Window.get()))
             throw std::runtime_error("the main window was not shown");

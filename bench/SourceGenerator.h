@@ -2,6 +2,18 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
+
+// The text of generated lines, each followed by CR LF.
+struct TGeneratedLines {
+    std::string Text;
+    std::size_t Count = 0;
+    void Add(const std::string &line) {
+        Text += line;
+        Text += "\r\n";
+        ++Count;
+    }
+};
 
 // A deterministic KREL source of about the given number of lines, mixing what
 // mission scripts hold: plain statements, line and block comments, blank
@@ -24,14 +36,9 @@ inline std::string GenerateKRELSource(std::size_t lines) {
     };
     auto statement = [&]() { return std::string(kStatements[next(8)]); };
 
-    std::string text;
-    std::size_t count = 0;
-    auto line = [&](const std::string &s) {
-        text += s;
-        text += "\r\n";
-        ++count;
-    };
-    while (count < lines) {
+    TGeneratedLines text;
+    auto line = [&text](const std::string &s) { text.Add(s); };
+    while (text.Count < lines) {
         switch (next(11)) {
         case 0:
             line("// check the convoy again");
@@ -78,7 +85,33 @@ inline std::string GenerateKRELSource(std::size_t lines) {
             break;
         }
     }
-    return text;
+    return std::move(text.Text);
+}
+
+// A deterministic SQS script of about the given number of lines, written as
+// mission scripts write jumps: loops of labels with conditional jumps back,
+// jumps inside code braces and after ";", jumps to expressions, comment lines
+// and strings that mention goto. Every jump has its label; one jump of each
+// block of eleven lines spells it in another letter case.
+inline std::string GenerateSQSScript(std::size_t lines) {
+    TGeneratedLines text;
+    auto line = [&text](const std::string &s) { text.Add(s); };
+    for (std::size_t block = 0; text.Count < lines; ++block) {
+        const std::string n = std::to_string(block);
+        line("#loop" + n);
+        line("; wait for the convoy, then goto \"loop" + n + "\" again");
+        line("\t_count = _count + 1");
+        line("\t? _count < 10 : _unit setDamage 0.5; goto \"loop" + n + "\"");
+        line("\t? alive _unit : if (_unit distance player < 50) then {goto \"Near" + n + "\"} else {goto \"far" + n +
+             "\"}");
+        line("\thint format [\"goto %1\", _count]");
+        line("\tgoto _return");
+        line("# near" + n);
+        line("\tplayer sideChat \"Move out\"");
+        line("#far" + n);
+        line("\t~2");
+    }
+    return std::move(text.Text);
 }
 
 // A mission file of at least the given size: one vehicle entry after another.

@@ -23,8 +23,7 @@ std::string Lower(std::string_view s) {
 //       / #case_elseN / c / #case_endN
 // Without a default arm the jump after the values goes to "case_endN" and the
 // jump after the last arm becomes the line #case_endN.
-bool TKRELCompiler::TranslateCase(std::size_t keyword, std::size_t end, const std::string &indent,
-                                  std::size_t &after) {
+bool TKRELCompiler::TranslateCase(std::size_t keyword, std::size_t end, const TPlace &at, std::size_t &after) {
     const int32_t n = LabelCounters[ckCase]++;
     bool ok = true;
     const TCondition variable = ExtractCondition(keyword, end, TMessageId::miCaseVariableNotClosed,
@@ -51,31 +50,36 @@ bool TKRELCompiler::TranslateCase(std::size_t keyword, std::size_t end, const st
         ok = false;
     }
 
-    const std::string prefix = Label("case", n) + "_";
-    auto armLabel = [&](std::size_t index) { return prefix + std::to_string(index + 1); };
-    for (const TCaseCondition &condition : conditions) {
-        if (condition.Value == kDefaultArm)
+    const TLabelName prefix("case", n);
+    const std::string armPrefix = std::string(std::string_view(prefix)) + "_";
+    auto armLabel = [&](std::size_t index) { return TLabelName(armPrefix, static_cast<int64_t>(index) + 1); };
+    std::string condition;
+    for (const TCaseCondition &value : conditions) {
+        if (value.Value == kDefaultArm)
             continue;
-        const std::size_t first = condition.Group < 0 ? static_cast<std::size_t>(&condition - conditions.data())
-                                                      : static_cast<std::size_t>(condition.Group);
-        EmitConditionalJump(indent, std::string(variable.Text) + " == " + condition.Value, armLabel(first));
+        const std::size_t first = value.Group < 0 ? static_cast<std::size_t>(&value - conditions.data())
+                                                  : static_cast<std::size_t>(value.Group);
+        condition.assign(variable.Text).append(" == ").append(value.Value);
+        EmitConditionalJump(at, condition, armLabel(first));
     }
-    const std::string endLabel = Label("case_end", n);
-    EmitJump(indent, defaultArm ? Label("case_else", n) : endLabel);
-    for (const TCaseCondition &condition : conditions) {
-        if (condition.Group >= 0 || &condition == defaultArm)
+    const TLabelName endLabel("case_end", n);
+    EmitJump(at, defaultArm ? TLabelName("case_else", n) : endLabel);
+    for (const TCaseCondition &value : conditions) {
+        if (value.Group >= 0 || &value == defaultArm)
             continue;
-        EmitLabel(indent, armLabel(static_cast<std::size_t>(&condition - conditions.data())));
-        ok = Translate(condition.BodyPos, condition.BodyPos + condition.Body.size()) && ok;
-        EmitJump(indent, endLabel);
+        EmitLabel(at, armLabel(static_cast<std::size_t>(&value - conditions.data())));
+        ok = Translate(value.BodyPos, value.BodyPos + value.Body.size()) && ok;
+        EmitJump(at, endLabel);
     }
     if (defaultArm) {
-        EmitLabel(indent, Label("case_else", n));
+        EmitLabel(at, TLabelName("case_else", n));
         ok = Translate(defaultArm->BodyPos, defaultArm->BodyPos + defaultArm->Body.size()) && ok;
     } else {
-        FCompiled.RemoveLast();  // the jump to the end that the last arm would need
+        // the jump to the end that the last arm would need
+        FCompiled.RemoveLast();
+        FCompiledLines.pop_back();
     }
-    EmitLabel(indent, endLabel);
+    EmitLabel(at, endLabel);
     return ok;
 }
 
@@ -83,11 +87,17 @@ bool TKRELCompiler::TranslateCase(std::size_t keyword, std::size_t end, const st
 // value or a comma list, and the default arm "else : { body }" or
 // "else { body }". Line breaks and tabs inside values count as blanks, other
 // control characters are left out; quoted text is never structure.
+//
+// Each character is looked at once: whether the values so far are the word
+// "else" is only worked out when they hold exactly four visible characters,
+// which a "{" that joins them ends for good.
 bool TKRELCompiler::ReadCaseArms(const TBlock &caseBlock, std::vector<TCaseCondition> &conditions) {
     bool ok = true;
     bool inValue = false;
     bool inString = false;
     std::string values;
+    std::size_t visible = 0;  // characters of values above code 32
+    auto isVisible = [](char c) { return static_cast<unsigned char>(c) > 32; };
     std::size_t i = caseBlock.Open + 1;
     while (i < caseBlock.Close) {
         const char c = FWork[i];
@@ -95,6 +105,7 @@ bool TKRELCompiler::ReadCaseArms(const TBlock &caseBlock, std::vector<TCaseCondi
         if (!inValue) {
             if (!blank) {
                 values.assign(1, c);
+                visible = isVisible(c) ? 1 : 0;
                 inString = c == '"';
                 inValue = true;
             }
@@ -103,13 +114,15 @@ bool TKRELCompiler::ReadCaseArms(const TBlock &caseBlock, std::vector<TCaseCondi
         }
         if (c == '"')
             inString = !inString;
-        const bool separator =
-            !inString && (c == ':' || (c == '{' && NormalizeSpace(values) == kDefaultArm));
+        const bool elseBrace = c == '{' && visible == kDefaultArm.size() && NormalizeSpace(values) == kDefaultArm;
+        const bool separator = !inString && (c == ':' || elseBrace);
         if (!separator) {
-            if (blank)
+            if (blank) {
                 values += ' ';
-            else if (static_cast<unsigned char>(c) == 0 || static_cast<unsigned char>(c) > 31)
+            } else if (static_cast<unsigned char>(c) == 0 || static_cast<unsigned char>(c) > 31) {
                 values += c;
+                visible += isVisible(c) ? 1 : 0;
+            }
             ++i;
             continue;
         }

@@ -1,7 +1,5 @@
 #include "KRELCompiler.h"
 
-#include <cstring>
-
 #include "Product.h"
 
 namespace {
@@ -23,6 +21,9 @@ const TKeyword *KeywordStartingWith(char c) {
     return nullptr;
 }
 
+// Plain lines are indented with tab characters whatever TabString holds.
+const std::string kTabs(static_cast<std::size_t>(kMaxNesting) + 1, '\t');
+
 // Raises a counter for the lifetime of a scope, so every way out undoes it.
 class TDepthGuard {
 public:
@@ -35,89 +36,35 @@ private:
     int32_t &FDepth;
 };
 
-// Builds the comment-free work text and its line map together. Line breaks
-// inside a source line are written as CR LF, so the only breaks of the work
-// text are CR LF pairs.
-class TWorkWriter {
-public:
-    TWorkWriter(std::string &text, TSourceLineMap &map) : FText(text), FMap(map) {}
-
-    void Append(std::string_view text, int32_t line) {
-        for (;;) {
-            const std::size_t cr = FindByte(text, '\r');
-            const std::size_t lf = FindByte(text, '\n');
-            const std::size_t brk = cr < lf ? cr : lf;
-            if (brk == std::string_view::npos) {
-                Put(text, line);
-                return;
-            }
-            Put(text.substr(0, brk), line);
-            EndLine(line, line);
-            text.remove_prefix(brk + (brk == cr && lf == cr + 1 ? 2 : 1));
-        }
-    }
-
-    // Ends the current work line with a break that belongs to source line
-    // line; the next work line begins on source line next (after a comment
-    // that opens it, its first character may come from a later line).
-    void EndLine(int32_t line, int32_t next) {
-        Put("\r\n", line);
-        FAtLineStart = true;
-        FNextLine = next;
-    }
-
-private:
-    static std::size_t FindByte(std::string_view text, char c) {
-        const void *hit = text.empty() ? nullptr : std::memchr(text.data(), c, text.size());
-        return hit ? static_cast<std::size_t>(static_cast<const char *>(hit) - text.data()) : std::string_view::npos;
-    }
-
-    void Put(std::string_view piece, int32_t line) {
-        if (piece.empty())
-            return;
-        if (FAtLineStart) {
-            FMap.StartLine(FText.size(), FNextLine);
-            FAtLineStart = false;
-            FLastLine = FNextLine;
-        }
-        if (line != FLastLine)
-            FMap.Join(FText.size(), line);
-        FLastLine = line;
-        FText.append(piece);
-    }
-
-    std::string &FText;
-    TSourceLineMap &FMap;
-    bool FAtLineStart = true;
-    int32_t FNextLine = 0;
-    int32_t FLastLine = 0;
-};
-
-std::string_view CutLineComment(std::string_view line) { return line.substr(0, line.find("//")); }
-
 }  // namespace
 
 bool TKRELCompiler::Compile(TLineList source) {
     FMessages.clear();
     FCompiled.Clear();
-    FCompiled.Add(";compiled with KREL-Compiler " + std::string(ProductVersion));
-    FCompiled.AddParts({";visit ", ProductHomePage, " for more"});
-    SourceCopy = std::move(source);
+    FCompiledLines.clear();
+    FIndentText = RepeatString(TabString, static_cast<std::size_t>(kMaxNesting) + 1);
+    Emit(0, {";compiled with KREL-Compiler ", ProductVersion});
+    Emit(0, {";visit ", ProductHomePage, " for more"});
     LabelCounters.fill(1);
     NestingDepth = 0;
 
-    // All three checks run, so one compilation reports problems of every kind.
-    const bool commentsOk = RemoveComments();
-    const bool stringsOk = CheckStringLiterals();
-    const bool blocksOk = CheckBlocks();
-    bool ok = commentsOk && stringsOk && blocksOk;
-    if (ok && !Translate(0, FWork.size())) {
-        FCompiled.Clear();
-        ok = false;
+    // Every check runs, so one compilation reports problems of every kind.
+    // The source is needed only for the work text: a large one goes at once.
+    const bool commentsOk = RemoveComments(source);
+    source.TakeText();  // assigning an empty list would keep the text's buffer
+    const bool checksOk = CheckStringsAndBlocks();
+    bool ok = commentsOk && checksOk;
+    if (ok) {
+        FWalker = TSourceLineMap::TWalker(FLineMap);
+        // Most sources give fewer than two output lines per line; room that
+        // stays unused is never touched, so it costs no memory.
+        FCompiledLines.reserve(2 * FLineMap.LineCount() + 2);
+        if (!Translate(0, FWork.size())) {
+            FCompiled.Clear();
+            FCompiledLines.clear();
+            ok = false;
+        }
     }
-    if (ok)
-        RemoveBlankLines();
-
     return ok;
 }
 
@@ -130,121 +77,7 @@ void TKRELCompiler::Report(TMessageId id, std::size_t pos, std::string_view argu
 }
 
 void TKRELCompiler::ReportAtLine(TMessageId id, int32_t line, std::string_view argument) {
-    const TMessageDef &def = MessageDef(id);
-    AddMessage(line, def.Kind, MessageText(id, argument), def.Code);
-}
-
-// Line comments go first: each line is cut before its first "//", inside a
-// string literal too. Then block comments go with the line breaks inside them,
-// joining the text before "/*" and after "*/". The closing "*/" is searched
-// only after the "/*". An unclosed "/*" is reported, and the text from it on
-// stays as it is.
-bool TKRELCompiler::RemoveComments() {
-    FWork.clear();
-    FWork.reserve(SourceCopy.Text().size());
-    FLineMap.Clear();
-    FLineMap.Reserve(SourceCopy.Count());
-    TWorkWriter writer(FWork, FLineMap);
-
-    bool inComment = false;
-    std::size_t openLine = 0;
-    std::size_t openOffset = 0;
-    for (std::size_t i = 0; i < SourceCopy.Count(); ++i) {
-        const std::string_view line = CutLineComment(SourceCopy[i]);
-        const auto lineNo = static_cast<int32_t>(i);
-        std::size_t j = 0;
-        while (j < line.size()) {
-            if (inComment) {
-                const std::size_t close = line.find("*/", j);
-                if (close == std::string_view::npos)
-                    break;
-                inComment = false;
-                j = close + 2;
-            } else {
-                const std::size_t open = line.find("/*", j);
-                writer.Append(line.substr(j, open == std::string_view::npos ? std::string_view::npos : open - j),
-                              lineNo);
-                if (open == std::string_view::npos)
-                    break;
-                inComment = true;
-                openLine = i;
-                openOffset = open;
-                j = open + 2;
-            }
-        }
-        if (!inComment)
-            writer.EndLine(lineNo, lineNo + 1);
-    }
-    if (!inComment)
-        return true;
-
-    ReportAtLine(TMessageId::miCommentNotClosed, static_cast<int32_t>(openLine));
-    for (std::size_t i = openLine; i < SourceCopy.Count(); ++i) {
-        const std::string_view line = CutLineComment(SourceCopy[i]);
-        writer.Append(i == openLine ? line.substr(openOffset) : line, static_cast<int32_t>(i));
-        writer.EndLine(static_cast<int32_t>(i), static_cast<int32_t>(i) + 1);
-    }
-    return false;
-}
-
-bool TKRELCompiler::CheckStringLiterals() {
-    bool ok = true;
-    bool odd = false;
-    std::size_t line = 0;
-    for (const char c : FWork) {
-        if (c == '"') {
-            odd = !odd;
-        } else if (c == '\n') {  // every break of the work text is CR LF
-            if (odd) {
-                ReportAtLine(TMessageId::miUnclosedStringLiteral, FLineMap.LineOfStrippedLine(line));
-                ok = false;
-            }
-            odd = false;
-            ++line;
-        }
-    }
-    return ok;
-}
-
-// Braces inside string literals do not count. The string state starts afresh
-// on every line, so one line with an odd number of quotes (reported above)
-// does not turn the braces of every later line into string content.
-bool TKRELCompiler::CheckBlocks() {
-    bool ok = true;
-    bool inString = false;
-    int64_t depth = 0;
-    std::vector<std::size_t> open;  // unmatched "{", innermost last
-    for (std::size_t i = 0; i < FWork.size(); ++i) {
-        const char c = FWork[i];
-        if (c != '"' && c != '\n' && c != '{' && c != '}')
-            continue;
-        if (c == '"') {
-            inString = !inString;
-        } else if (c == '\n') {
-            inString = false;
-        } else if (inString) {
-            continue;
-        } else if (c == '{') {
-            ++depth;
-            open.push_back(i);
-        } else if (c == '}') {
-            if (!open.empty())
-                open.pop_back();
-            if (--depth < 0) {
-                Report(TMessageId::miUnexpectedBlockEnd, i);
-                ok = false;
-            }
-        }
-    }
-    if (depth > 0) {
-        Report(TMessageId::miUnclosedBlock, open.back());
-        ok = false;
-    }
-    return ok;
-}
-
-void TKRELCompiler::RemoveBlankLines() {
-    FCompiled.RemoveUnless([](std::string_view line) { return !IsBlank(line); });
+    FMessages.push_back(MakeMessage(id, line, argument));
 }
 
 // Translates the work text in [begin, end): the text before each construct is
@@ -253,33 +86,34 @@ void TKRELCompiler::RemoveBlankLines() {
 bool TKRELCompiler::Translate(std::size_t begin, std::size_t end) {
     bool ok = true;
     while (!IsBlank(std::string_view(FWork).substr(begin, end - begin))) {
-        const std::string indent = RepeatString(TabString, static_cast<std::size_t>(NestingDepth));
+        const std::string_view indent = Indent(static_cast<std::size_t>(NestingDepth));
         const TDepthGuard level(NestingDepth);
         const auto plainLevel = static_cast<std::size_t>(NestingDepth - 1);
         const std::optional<TKeywordHit> hit = FindConstruct(begin, end);
         if (!hit) {
-            IndentLines(std::string_view(FWork).substr(begin, end - begin), plainLevel, FCompiled);
+            EmitPlainLines(begin, end, plainLevel);
             break;
         }
-        IndentLines(std::string_view(FWork).substr(begin, hit->Pos - begin), plainLevel, FCompiled);
+        EmitPlainLines(begin, hit->Pos, plainLevel);
 
         std::size_t after = end;
+        const TPlace at{indent, FWalker.LineOfPosition(hit->Pos)};
         if (NestingDepth > kMaxNesting) {
-            Report(TMessageId::miNestedTooDeep, hit->Pos);
+            ReportAtLine(TMessageId::miNestedTooDeep, at.Line);
             ok = false;
         } else {
             switch (hit->Kind) {
             case ckIf:
-                ok = TranslateIf(hit->Pos, end, indent, after) && ok;
+                ok = TranslateIf(hit->Pos, end, at, after) && ok;
                 break;
             case ckWhile:
-                ok = TranslateWhile(hit->Pos, end, indent, after) && ok;
+                ok = TranslateWhile(hit->Pos, end, at, after) && ok;
                 break;
             case ckFor:
-                ok = TranslateFor(hit->Pos, end, indent, after) && ok;
+                ok = TranslateFor(hit->Pos, end, at, after) && ok;
                 break;
             case ckCase:
-                ok = TranslateCase(hit->Pos, end, indent, after) && ok;
+                ok = TranslateCase(hit->Pos, end, at, after) && ok;
                 break;
             }
         }
@@ -293,14 +127,16 @@ bool TKRELCompiler::Translate(std::size_t begin, std::size_t end) {
 // delimiter. Occurrences that do not count are passed over.
 std::optional<TKRELCompiler::TKeywordHit> TKRELCompiler::FindConstruct(std::size_t begin, std::size_t end) const {
     bool inString = false;
-    for (std::size_t i = begin; i < end; ++i) {
+    // Quotes and the first letters of the keywords are all that matter here.
+    for (std::size_t i = FindAny<'"', 'i', 'f', 'w', 'c'>(FWork, begin, end); i < end;
+         i = FindAny<'"', 'i', 'f', 'w', 'c'>(FWork, i + 1, end)) {
         const char c = FWork[i];
         if (c == '"') {
             inString = !inString;
             continue;
         }
         const TKeyword *keyword = KeywordStartingWith(c);
-        if (inString || !keyword || (i > 0 && IsWordChar(FWork[i - 1])))
+        if (inString || (i > 0 && IsWordChar(FWork[i - 1])))
             continue;
         const std::size_t after = i + keyword->Word.size();
         if (after < end && FWork.compare(i, keyword->Word.size(), keyword->Word) == 0 && IsKeywordEnd(FWork[after]))
@@ -313,6 +149,9 @@ std::optional<TKRELCompiler::TKeywordHit> TKRELCompiler::FindConstruct(std::size
 // its matching ")"; parentheses inside string literals do not count. A "{"
 // before the condition closes is reported as braceError and ends it; so is a
 // nested "(" when nestedError is given (a case variable takes no parentheses).
+// A ")" before any "(" takes the depth below zero, so the condition can no
+// longer close: the scan goes on to the "{" and reports braceError there
+// rather than dropping the ")" unseen.
 TKRELCompiler::TCondition TKRELCompiler::ExtractCondition(std::size_t keyword, std::size_t end, TMessageId braceError,
                                                           std::optional<TMessageId> nestedError, bool &ok) {
     std::size_t open = std::string_view::npos;
@@ -338,13 +177,33 @@ TKRELCompiler::TCondition TKRELCompiler::ExtractCondition(std::size_t keyword, s
             else if (nestedError)
                 return fail(*nestedError, i);
         } else if (c == ')') {
-            if (depth > 0 && --depth == 0)
+            if (depth == 0)
+                return SkipToBrace(i + 1, end, braceError, keyword, ok);
+            if (--depth == 0)
                 return {taken(i), i + 1};
         } else if (c == '{') {
             return fail(braceError, i);
         }
     }
     return {taken(end), end};
+}
+
+// The rest of a condition that can no longer close: nothing is taken, and the
+// first "{" outside string literals is reported as braceError.
+TKRELCompiler::TCondition TKRELCompiler::SkipToBrace(std::size_t from, std::size_t end, TMessageId braceError,
+                                                     std::size_t keyword, bool &ok) {
+    bool inString = false;
+    for (std::size_t i = from; i < end; ++i) {
+        const char c = FWork[i];
+        if (c == '"') {
+            inString = !inString;
+        } else if (c == '{' && !inString) {
+            Report(braceError, keyword);
+            ok = false;
+            return {{}, i};
+        }
+    }
+    return {{}, end};
 }
 
 // The head that if and while share: the condition, a warning when it is
@@ -364,7 +223,7 @@ std::optional<TBlock> TKRELCompiler::ReadConditionAndBlock(std::size_t keyword, 
 // if ( C ) { body }  ->  ?(C): goto "ifN" / goto "endifN" / #ifN / body / #endifN
 // if ( C ) { body } else { other }
 //                    ->  ?(C): goto "ifN" / goto "elseN" / #ifN / body / goto "endifN" / #elseN / other / #endifN
-bool TKRELCompiler::TranslateIf(std::size_t keyword, std::size_t end, const std::string &indent, std::size_t &after) {
+bool TKRELCompiler::TranslateIf(std::size_t keyword, std::size_t end, const TPlace &at, std::size_t &after) {
     const int32_t n = LabelCounters[ckIf]++;
     bool ok = true;
     TCondition condition;
@@ -377,14 +236,14 @@ bool TKRELCompiler::TranslateIf(std::size_t keyword, std::size_t end, const std:
     const std::size_t elseWord = FindElse(Work(end), block->Close + 1);
     const bool hasElse = elseWord != std::string_view::npos;
 
-    EmitConditionalJump(indent, condition.Text, Label("if", n));
-    EmitJump(indent, Label(hasElse ? "else" : "endif", n));
-    EmitLabel(indent, Label("if", n));
+    EmitConditionalJump(at, condition.Text, TLabelName("if", n));
+    EmitJump(at, TLabelName(hasElse ? "else" : "endif", n));
+    EmitLabel(at, TLabelName("if", n));
     ok = TranslateBody(*block) && ok;
     after = block->Close + 1;
     if (hasElse) {
-        EmitJump(indent, Label("endif", n));
-        EmitLabel(indent, Label("else", n));
+        EmitJump(at, TLabelName("endif", n));
+        EmitLabel(at, TLabelName("else", n));
         // Only blanks and line breaks may stand between "else" and its "{"
         // ("else if" is no else part); "else {}" is a valid, empty one.
         std::size_t brace = elseWord + 4;
@@ -400,14 +259,13 @@ bool TKRELCompiler::TranslateIf(std::size_t keyword, std::size_t end, const std:
         ok = TranslateBody(*elseBlock) && ok;
         after = elseBlock->Close + 1;
     }
-    EmitLabel(indent, Label("endif", n));
+    EmitLabel(at, TLabelName("endif", n));
     return ok;
 }
 
 // while ( C ) { body }  ->  ?(C): goto "whileN" / goto "endWhileN" / #whileN / body
 //                           / ?(C): goto "whileN" / #endWhileN
-bool TKRELCompiler::TranslateWhile(std::size_t keyword, std::size_t end, const std::string &indent,
-                                   std::size_t &after) {
+bool TKRELCompiler::TranslateWhile(std::size_t keyword, std::size_t end, const TPlace &at, std::size_t &after) {
     const int32_t n = LabelCounters[ckWhile]++;
     bool ok = true;
     TCondition condition;
@@ -417,12 +275,12 @@ bool TKRELCompiler::TranslateWhile(std::size_t keyword, std::size_t end, const s
         condition, ok);
     if (!block)
         return false;
-    EmitConditionalJump(indent, condition.Text, Label("while", n));
-    EmitJump(indent, Label("endWhile", n));
-    EmitLabel(indent, Label("while", n));
+    EmitConditionalJump(at, condition.Text, TLabelName("while", n));
+    EmitJump(at, TLabelName("endWhile", n));
+    EmitLabel(at, TLabelName("while", n));
     ok = TranslateBody(*block) && ok;
-    EmitConditionalJump(indent, condition.Text, Label("while", n));
-    EmitLabel(indent, Label("endWhile", n));
+    EmitConditionalJump(at, condition.Text, TLabelName("while", n));
+    EmitLabel(at, TLabelName("endWhile", n));
     after = block->Close + 1;
     return ok;
 }
@@ -430,7 +288,7 @@ bool TKRELCompiler::TranslateWhile(std::size_t keyword, std::size_t end, const s
 // for ( S1 ; S2 ; S3 ) { body }  ->  S1 / ?(S2): goto "forN" / goto "endForN" / #forN / body
 //                                    / S3 / ?(S2): goto "forN" / #endForN
 // The parts are raw: a blank after ";" stays at the start of S2 and S3.
-bool TKRELCompiler::TranslateFor(std::size_t keyword, std::size_t end, const std::string &indent, std::size_t &after) {
+bool TKRELCompiler::TranslateFor(std::size_t keyword, std::size_t end, const TPlace &at, std::size_t &after) {
     const int32_t n = LabelCounters[ckFor]++;
     bool ok = true;
     const TCondition condition = ExtractCondition(keyword, end, TMessageId::miForWithoutConditions, std::nullopt, ok);
@@ -444,14 +302,16 @@ bool TKRELCompiler::TranslateFor(std::size_t keyword, std::size_t end, const std
         Report(TMessageId::miForWithoutBlock, keyword);
         ok = false;
     } else {
-        FCompiled.AddParts({indent, parts[0]});
-        EmitConditionalJump(indent, parts[1], Label("for", n));
-        EmitJump(indent, Label("endFor", n));
-        EmitLabel(indent, Label("for", n));
+        if (!IsBlank(parts[0]))
+            Emit(at.Line, {at.Indent, parts[0]});
+        EmitConditionalJump(at, parts[1], TLabelName("for", n));
+        EmitJump(at, TLabelName("endFor", n));
+        EmitLabel(at, TLabelName("for", n));
         ok = TranslateBody(*block) && ok;
-        FCompiled.AddParts({indent, parts[2]});
-        EmitConditionalJump(indent, parts[1], Label("for", n));
-        EmitLabel(indent, Label("endFor", n));
+        if (!IsBlank(parts[2]))
+            Emit(at.Line, {at.Indent, parts[2]});
+        EmitConditionalJump(at, parts[1], TLabelName("for", n));
+        EmitLabel(at, TLabelName("endFor", n));
         after = block->Close + 1;
     }
     if (parts.size() > 3)
@@ -459,20 +319,39 @@ bool TKRELCompiler::TranslateFor(std::size_t keyword, std::size_t end, const std
     return ok;
 }
 
-std::string TKRELCompiler::Label(std::string_view prefix, int32_t n) {
-    std::string label(prefix);
-    label.append(std::to_string(n));
-    return label;
+void TKRELCompiler::Emit(int32_t line, std::initializer_list<std::string_view> pieces) {
+    FCompiled.AddParts(pieces);
+    FCompiledLines.push_back(line);
 }
 
-void TKRELCompiler::EmitConditionalJump(const std::string &indent, std::string_view condition, std::string_view label) {
-    FCompiled.AddParts({indent, "?(", condition, "): goto \"", label, "\""});
+void TKRELCompiler::EmitPlainLines(std::size_t begin, std::size_t end, std::size_t level) {
+    const std::string_view tabs = std::string_view(kTabs).substr(0, level);
+    std::string spaced;
+    while (begin < end) {
+        const std::size_t brk = FindLineBreak(FWork, begin, end);
+        std::string_view line = Trim(std::string_view(FWork).substr(begin, brk - begin));
+        if (!line.empty()) {
+            const int32_t source = FWalker.LineOfPosition(static_cast<std::size_t>(line.data() - FWork.data()));
+            if (line.find('\t') != std::string_view::npos) {
+                spaced = NormalizeSpace(line);
+                line = spaced;
+            }
+            Emit(source, {tabs, line});
+        }
+        begin = brk + (brk + 1 < end && FWork[brk] == '\r' && FWork[brk + 1] == '\n' ? 2 : 1);
+    }
 }
 
-void TKRELCompiler::EmitJump(const std::string &indent, std::string_view label) {
-    FCompiled.AddParts({indent, "goto \"", label, "\""});
+void TKRELCompiler::EmitConditionalJump(const TPlace &at, std::string_view condition, std::string_view label) {
+    Emit(at.Line, {at.Indent, "?(", condition, "): goto \"", label, "\""});
 }
 
-void TKRELCompiler::EmitLabel(const std::string &indent, std::string_view label) {
-    FCompiled.AddParts({indent, "#", label});
+void TKRELCompiler::EmitJump(const TPlace &at, std::string_view label) {
+    Emit(at.Line, {at.Indent, "goto \"", label, "\""});
+}
+
+void TKRELCompiler::EmitLabel(const TPlace &at, std::string_view label) { Emit(at.Line, {at.Indent, "#", label}); }
+
+std::string_view TKRELCompiler::Indent(std::size_t level) const {
+    return std::string_view(FIndentText).substr(0, level * TabString.size());
 }

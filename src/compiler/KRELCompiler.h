@@ -36,19 +36,30 @@ class TKRELCompiler {
 public:
     // Compiles the source lines. True: Compiled() is the complete output and
     // Messages() holds only warnings. False: Messages() holds at least one
-    // error and Compiled() is to be ignored. The compiler keeps its own copy
-    // of the source; a caller that needs no more of its list moves it in.
+    // error and Compiled() is to be ignored. A caller that needs no more of
+    // its list moves it in; the compiler lets it go once comments are removed.
+    // A UTF-8 byte-order mark at the start of the source is dropped.
     bool Compile(TLineList source);
     // Appends a diagnostic to Messages().
     void AddMessage(int32_t line, uint8_t kind, std::string text, int32_t code);
 
     const TLineList &Compiled() const { return FCompiled; }
     const TKRELErrorMessages &Messages() const { return FMessages; }
+    // The 0-based source line that line i of Compiled() comes from: for a
+    // copied line the line of its first character, for a generated jump or
+    // label the line of its construct's keyword; 0 for the two header lines.
+    int32_t SourceLineOfCompiled(std::size_t i) const { return FCompiledLines[i]; }
 
     // Indentation unit of the lines the translation generates itself.
     std::string TabString = "\t";
 
 private:
+    // Where a construct's generated lines go: their indent, and the source
+    // line (its keyword's) that they are reported on.
+    struct TPlace {
+        std::string_view Indent;
+        int32_t Line;
+    };
     struct TCondition {
         std::string_view Text;  // raw, line breaks kept
         std::size_t End = 0;    // where the search for the block begins
@@ -59,17 +70,16 @@ private:
         TMessageId WithoutBlock;
     };
 
-    bool RemoveComments();
-    bool CheckStringLiterals();
-    bool CheckBlocks();
-    void RemoveBlankLines();
+    // Source preparation (KRELPrepare.cpp).
+    bool RemoveComments(const TLineList &source);
+    bool CheckStringsAndBlocks();
 
     bool Translate(std::size_t begin, std::size_t end);
     bool TranslateBody(const TBlock &block) { return Translate(block.Open + 1, block.Close); }
-    bool TranslateIf(std::size_t keyword, std::size_t end, const std::string &indent, std::size_t &after);
-    bool TranslateWhile(std::size_t keyword, std::size_t end, const std::string &indent, std::size_t &after);
-    bool TranslateFor(std::size_t keyword, std::size_t end, const std::string &indent, std::size_t &after);
-    bool TranslateCase(std::size_t keyword, std::size_t end, const std::string &indent, std::size_t &after);
+    bool TranslateIf(std::size_t keyword, std::size_t end, const TPlace &at, std::size_t &after);
+    bool TranslateWhile(std::size_t keyword, std::size_t end, const TPlace &at, std::size_t &after);
+    bool TranslateFor(std::size_t keyword, std::size_t end, const TPlace &at, std::size_t &after);
+    bool TranslateCase(std::size_t keyword, std::size_t end, const TPlace &at, std::size_t &after);
     bool ReadCaseArms(const TBlock &caseBlock, std::vector<TCaseCondition> &conditions);
     std::size_t ReadCaseArm(std::string_view values, std::size_t separator, std::size_t stop,
                             std::vector<TCaseCondition> &conditions, bool &ok);
@@ -83,12 +93,20 @@ private:
                                                 TCondition &condition, bool &ok);
     TCondition ExtractCondition(std::size_t keyword, std::size_t end, TMessageId braceError,
                                 std::optional<TMessageId> nestedError, bool &ok);
+    TCondition SkipToBrace(std::size_t from, std::size_t end, TMessageId braceError, std::size_t keyword, bool &ok);
 
+    // Output lines: each with the source line it is reported on. Lines made
+    // only of blanks are never added, so the output needs no cleaning after.
+    void Emit(int32_t line, std::initializer_list<std::string_view> pieces);
+    // The work text in [begin, end) line by line: each line trimmed, tabs
+    // inside it as blanks, behind level tab characters.
+    void EmitPlainLines(std::size_t begin, std::size_t end, std::size_t level);
     // The only three shapes of line the translation generates besides copies.
-    static std::string Label(std::string_view prefix, int32_t n);
-    void EmitConditionalJump(const std::string &indent, std::string_view condition, std::string_view label);
-    void EmitJump(const std::string &indent, std::string_view label);
-    void EmitLabel(const std::string &indent, std::string_view label);
+    void EmitConditionalJump(const TPlace &at, std::string_view condition, std::string_view label);
+    void EmitJump(const TPlace &at, std::string_view label);
+    void EmitLabel(const TPlace &at, std::string_view label);
+    // TabString repeated level times.
+    std::string_view Indent(std::size_t level) const;
 
     // Adds the diagnostic id for the source line of work text position pos.
     void Report(TMessageId id, std::size_t pos, std::string_view argument = {});
@@ -97,11 +115,13 @@ private:
     std::string_view Work(std::size_t end) const { return std::string_view(FWork).substr(0, end); }
 
     TLineList FCompiled;
+    std::vector<int32_t> FCompiledLines;  // source line of every line of FCompiled
     TKRELErrorMessages FMessages;
-    TLineList SourceCopy;                   // the source of the last compilation
     std::array<int32_t, 4> LabelCounters{};  // next label number per TConstructKind
     int32_t NestingDepth = 0;               // indentation level of the running translation
 
-    std::string FWork;          // comment-free source, every line followed by CR LF
-    TSourceLineMap FLineMap;    // work text positions -> source lines
+    std::string FWork;                 // comment-free source, every line followed by CR LF
+    TSourceLineMap FLineMap{FWork};    // work text positions -> source lines
+    TSourceLineMap::TWalker FWalker{FLineMap};  // the translation's lookups, in text order
+    std::string FIndentText;           // TabString for every level, made once per compilation
 };

@@ -31,6 +31,9 @@ constexpr TMessageDef kMessages[] = {
      "\"else\" can not be combined with multible conditions in a case-statement"},
     {TMessageId::miCaseWithoutConditions, mkError, -1, "case-construct without conditions"},
     {TMessageId::miCaseWithoutBlock, mkError, -1, "case-construct without block"},
+    {TMessageId::miJumpToUndefinedLabel, mkWarning, -1, "jump to undefined label \"%1\""},
+    {TMessageId::miJumpLabelCaseDiffers, mkWarning, -1, "jump to label \"%1\", which is defined as \"#%2\""},
+    {TMessageId::miLabelDefinedTwice, mkWarning, -1, "label \"%1\" is defined twice (first on line %2)"},
 };
 
 constexpr bool TableFollowsIds() {
@@ -45,15 +48,24 @@ static_assert(TableFollowsIds(), "kMessages must list the ids in declaration ord
 
 const TMessageDef &MessageDef(TMessageId id) { return kMessages[static_cast<std::size_t>(id)]; }
 
-std::string MessageText(TMessageId id, std::string_view argument) {
+std::string MessageText(TMessageId id, std::string_view argument, std::string_view second) {
     const std::string_view text = MessageDef(id).Text;
-    const std::size_t at = text.find("%1");
-    if (at == std::string_view::npos)
-        return std::string(text);
-    std::string result(text.substr(0, at));
-    result.append(argument);
-    result.append(text.substr(at + 2));
+    std::string result;
+    result.reserve(text.size() + argument.size() + second.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '%' && i + 1 < text.size() && (text[i + 1] == '1' || text[i + 1] == '2')) {
+            result.append(text[i + 1] == '1' ? argument : second);
+            ++i;
+        } else {
+            result += text[i];
+        }
+    }
     return result;
+}
+
+TKRELErrorMessage MakeMessage(TMessageId id, int32_t line, std::string_view argument, std::string_view second) {
+    const TMessageDef &def = MessageDef(id);
+    return TKRELErrorMessage{line, def.Kind, def.Code, MessageText(id, argument, second)};
 }
 
 std::string_view KindWord(uint8_t kind) {

@@ -21,7 +21,8 @@ using TKRELErrorMessages = std::vector<TKRELErrorMessage>;
 inline constexpr uint8_t mkError = 1;
 inline constexpr uint8_t mkWarning = 2;
 
-// Every diagnostic the compiler raises; the texts live in one table (KRELMessages.cpp).
+// Every diagnostic of the compiler and of the SQS label check; the texts live
+// in one table (KRELMessages.cpp).
 enum class TMessageId : uint8_t {
     miCommentNotClosed,
     miUnclosedStringLiteral,
@@ -46,18 +47,25 @@ enum class TMessageId : uint8_t {
     miCaseElseInList,
     miCaseWithoutConditions,
     miCaseWithoutBlock,
+    miJumpToUndefinedLabel,
+    miJumpLabelCaseDiffers,
+    miLabelDefinedTwice,
 };
 
 struct TMessageDef {
     TMessageId Id;
     uint8_t Kind;
     int32_t Code;
-    std::string_view Text;  // "%1" stands for the argument of MessageText
+    std::string_view Text;  // "%1" and "%2" stand for the arguments of MessageText
 };
 
 const TMessageDef &MessageDef(TMessageId id);
-// The text of a diagnostic with "%1" replaced by argument.
-std::string MessageText(TMessageId id, std::string_view argument = {});
+// The text of a diagnostic with every "%1" replaced by argument and every
+// "%2" by second.
+std::string MessageText(TMessageId id, std::string_view argument = {}, std::string_view second = {});
+// The diagnostic id on line, with its kind, code and text.
+TKRELErrorMessage MakeMessage(TMessageId id, int32_t line, std::string_view argument = {},
+                              std::string_view second = {});
 
 // The word for a kind in the error list: FATAL, ERROR, WARN, BUG, DEBUG.
 std::string_view KindWord(uint8_t kind);

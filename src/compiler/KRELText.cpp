@@ -1,8 +1,13 @@
 #include "KRELText.h"
 
+#include <cassert>
+#include <charconv>
+
 namespace {
 
 bool IsLowControl(char c) { return static_cast<unsigned char>(c) <= 32; }
+
+}  // namespace
 
 std::string_view Trim(std::string_view s) {
     std::size_t begin = 0;
@@ -13,8 +18,6 @@ std::string_view Trim(std::string_view s) {
         --end;
     return s.substr(begin, end - begin);
 }
-
-}  // namespace
 
 std::string NormalizeSpace(std::string_view s) {
     std::string result(Trim(s));
@@ -40,7 +43,8 @@ std::optional<TBlock> FindBlock(std::string_view s, std::size_t from) {
     bool inString = false;
     std::size_t open = std::string_view::npos;
     std::size_t depth = 0;
-    for (std::size_t i = from; i < s.size(); ++i) {
+    for (std::size_t i = FindAny<'"', '{', '}'>(s, from, s.size()); i < s.size();
+         i = FindAny<'"', '{', '}'>(s, i + 1, s.size())) {
         const char c = s[i];
         if (c == '"') {
             inString = !inString;
@@ -92,27 +96,13 @@ std::string RepeatString(std::string_view s, std::size_t n) {
     return result;
 }
 
-void IndentLines(std::string_view text, std::size_t level, TLineList &out) {
-    const std::string tabs(level, '\t');
-    std::string spaced;
-    auto addLine = [&](std::string_view line) {
-        line = Trim(line);
-        if (line.find('\t') != std::string_view::npos) {
-            spaced = NormalizeSpace(line);
-            line = spaced;
-        }
-        out.AddParts({tabs, line});
-    };
-    std::size_t begin = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c != '\r' && c != '\n')
-            continue;
-        addLine(text.substr(begin, i - begin));
-        if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
-            ++i;
-        begin = i + 1;
-    }
-    if (begin < text.size())
-        addLine(text.substr(begin));
+TLabelName::TLabelName(std::string_view prefix, int64_t n) {
+    assert(prefix.size() <= 24);
+    prefix.copy(FText.data(), prefix.size());
+    const std::to_chars_result written = std::to_chars(FText.data() + prefix.size(), FText.data() + FText.size(), n);
+    FSize = static_cast<std::size_t>(written.ptr - FText.data());
+}
+
+std::size_t FindLineBreak(std::string_view s, std::size_t from, std::size_t end) {
+    return FindAny<'\r', '\n'>(s, from, end);
 }

@@ -1,7 +1,5 @@
 #include "BetterRegistry.h"
 
-#include <algorithm>
-
 std::string TBetterRegistry::Absolute(std::string_view path) const {
     std::string result = path.starts_with('\\') || !FOpen ? std::string() : FPath;
     std::size_t begin = 0;
@@ -20,9 +18,11 @@ std::string TBetterRegistry::Absolute(std::string_view path) const {
 }
 
 // Keys are looked up by path each time, so a key deleted through another
-// object is never used afterwards.
-TRegKey *TBetterRegistry::Find(std::string_view absolute, bool create, std::string *spelled) {
-    TRegKey *key = &FStore.Root(FHive);
+// object, or replaced by a save, is never used afterwards.
+const TRegKey *TBetterRegistry::Find(std::string_view absolute, bool create, std::string *spelled) {
+    if (create && FStore.Change(FHive, TRegChange{rcCreateKey, std::string(absolute), {}}))
+        FModified = true;
+    const TRegKey *key = &FStore.Root(FHive);
     if (spelled)
         spelled->clear();
     std::size_t begin = 0;
@@ -30,24 +30,23 @@ TRegKey *TBetterRegistry::Find(std::string_view absolute, bool create, std::stri
         std::size_t end = absolute.find('\\', begin);
         if (end == std::string_view::npos)
             end = absolute.size();
-        const std::string_view name = absolute.substr(begin, end - begin);
-        TRegKey *next = key->Subkey(name);
-        if (!next && create) {
-            key->Subkeys.push_back(std::make_unique<TRegKey>());
-            next = key->Subkeys.back().get();
-            next->Name = std::string(name);
-            FStore.MarkModified(FHive);
-            FModified = true;
-        }
-        if (next && spelled)
-            spelled->append(spelled->empty() ? "" : "\\").append(next->Name);
-        key = next;
+        key = key->Subkey(absolute.substr(begin, end - begin));
+        if (key && spelled)
+            spelled->append(spelled->empty() ? "" : "\\").append(key->Name);
         begin = end + 1;
     }
     return key;
 }
 
-TRegKey *TBetterRegistry::Current() { return FOpen ? Find(FPath, false) : nullptr; }
+bool TBetterRegistry::Change(TRegChangeKind kind, std::string key, TRegValue value) {
+    if (!FOpen || FReadOnly || !Current())
+        return false;
+    if (FStore.Change(FHive, TRegChange{kind, std::move(key), std::move(value)}))
+        FModified = true;
+    return true;
+}
+
+const TRegKey *TBetterRegistry::Current() { return FOpen ? Find(FPath, false) : nullptr; }
 
 bool TBetterRegistry::OpenKey(std::string_view path, bool canCreate) {
     std::string spelled;
@@ -82,17 +81,10 @@ bool TBetterRegistry::KeyExists(std::string_view path) { return Find(Absolute(pa
 
 bool TBetterRegistry::DeleteKey(std::string_view path) {
     const std::string absolute = Absolute(path);
-    const std::size_t slash = absolute.rfind('\\');
-    if (absolute.empty())
+    if (absolute.empty() || !Find(absolute, false))
         return false;
-    TRegKey *parent = slash == std::string::npos ? &FStore.Root(FHive) : Find(absolute.substr(0, slash), false);
-    const std::string_view name = slash == std::string::npos ? std::string_view(absolute)
-                                                             : std::string_view(absolute).substr(slash + 1);
-    if (!parent || !parent->Subkey(name))
-        return false;
-    std::erase_if(parent->Subkeys, [&](const auto &key) { return SameNameNoCase(key->Name, name); });
-    FStore.MarkModified(FHive);
-    FModified = true;
+    if (FStore.Change(FHive, TRegChange{rcDeleteKey, absolute, {}}))
+        FModified = true;
     return true;
 }
 
@@ -112,9 +104,9 @@ std::vector<std::string> TBetterRegistry::ValueNames() {
     return names;
 }
 
-TRegValue *TBetterRegistry::ValueOfType(std::string_view name, TRegValueType type) {
-    TRegKey *key = Current();
-    TRegValue *value = key ? key->Value(name) : nullptr;
+const TRegValue *TBetterRegistry::ValueOfType(std::string_view name, TRegValueType type) {
+    const TRegKey *key = Current();
+    const TRegValue *value = key ? key->Value(name) : nullptr;
     return value && value->Type == type ? value : nullptr;
 }
 
@@ -152,50 +144,20 @@ bool TBetterRegistry::ReadBinary(std::string_view name, std::string &value) {
     return stored;
 }
 
-TRegValue *TBetterRegistry::WritableValue(std::string_view name, TRegValueType type) {
-    TRegKey *key = FReadOnly ? nullptr : Current();
-    if (!key)
-        return nullptr;
-    TRegValue *value = key->Value(name);
-    if (!value) {
-        key->Values.push_back(TRegValue{std::string(name), type, {}, 0});
-        value = &key->Values.back();
-    }
-    value->Type = type;
-    FStore.MarkModified(FHive);
-    FModified = true;
-    return value;
-}
-
 bool TBetterRegistry::WriteString(std::string_view name, std::string_view value) {
-    TRegValue *stored = WritableValue(name, rvString);
-    if (stored)
-        stored->Data = value;
-    return stored;
+    return Change(rcSetValue, FPath, TRegValue{std::string(name), rvString, std::string(value), 0});
 }
 
 bool TBetterRegistry::WriteInteger(std::string_view name, int32_t value) {
-    TRegValue *stored = WritableValue(name, rvDWord);
-    if (stored) {
-        stored->Data.clear();
-        stored->DWord = static_cast<uint32_t>(value);
-    }
-    return stored;
+    return Change(rcSetValue, FPath, TRegValue{std::string(name), rvDWord, {}, static_cast<uint32_t>(value)});
 }
 
 bool TBetterRegistry::WriteBinary(std::string_view name, std::string_view bytes) {
-    TRegValue *stored = WritableValue(name, rvBinary);
-    if (stored)
-        stored->Data = bytes;
-    return stored;
+    return Change(rcSetValue, FPath, TRegValue{std::string(name), rvBinary, std::string(bytes), 0});
 }
 
 bool TBetterRegistry::DeleteValue(std::string_view name) {
-    TRegKey *key = FReadOnly ? nullptr : Current();
-    if (!key || !key->Value(name))
+    if (!ValueExists(name))
         return false;
-    std::erase_if(key->Values, [&](const TRegValue &v) { return SameNameNoCase(v.Name, name); });
-    FStore.MarkModified(FHive);
-    FModified = true;
-    return true;
+    return Change(rcDeleteValue, FPath, TRegValue{std::string(name), rvString, {}, 0});
 }

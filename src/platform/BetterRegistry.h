@@ -12,7 +12,9 @@
 // from the hive's root when it begins with "\". A missing value, or one of
 // another type, leaves the caller's variable unchanged. The writes of one
 // group are saved when the key is closed (or the object goes away), in one
-// atomic save of the hive file.
+// save of the hive file that keeps what other instances wrote meanwhile
+// (see TRegistryStore). Writing a value as it is already stored is no
+// change: it neither saves the hive nor replaces another instance's value.
 class TBetterRegistry {
 public:
     explicit TBetterRegistry(TRegistryStore &store, TRegHive hive = rhCurrentUser) : FStore(store), FHive(hive) {}
@@ -51,11 +53,13 @@ private:
     // The path of path from the hive root: absolute with a leading "\",
     // otherwise relative to the open key. Empty names are dropped.
     std::string Absolute(std::string_view path) const;
-    // The key at an absolute path; spelled receives the path as the keys spell it.
-    TRegKey *Find(std::string_view absolute, bool create, std::string *spelled = nullptr);
-    TRegKey *Current();
-    TRegValue *ValueOfType(std::string_view name, TRegValueType type);
-    TRegValue *WritableValue(std::string_view name, TRegValueType type);
+    // The key at an absolute path, created first when create is set;
+    // spelled receives the path as the keys spell it.
+    const TRegKey *Find(std::string_view absolute, bool create, std::string *spelled = nullptr);
+    const TRegKey *Current();
+    const TRegValue *ValueOfType(std::string_view name, TRegValueType type);
+    // Hands a change to the store; false when no key is open for writing.
+    bool Change(TRegChangeKind kind, std::string key, TRegValue value = {});
 
     TRegistryStore &FStore;
     TRegHive FHive;

@@ -47,6 +47,61 @@ int WriteAll(int fd, std::string_view data) {
     return 0;
 }
 
+// The descriptor that a path names: /dev/stdout, /dev/stderr, /dev/fd/N or
+// /proc/self/fd/N. -1 for any other path.
+int DescriptorOf(const std::string &path) {
+    if (path == "/dev/stdout")
+        return STDOUT_FILENO;
+    if (path == "/dev/stderr")
+        return STDERR_FILENO;
+    std::string_view number;
+    for (const std::string_view folder : {"/dev/fd/", "/proc/self/fd/"})
+        if (path.starts_with(folder))
+            number = std::string_view(path).substr(folder.size());
+    if (number.empty() || number.size() > 9 || number.find_first_not_of("0123456789") != std::string_view::npos)
+        return -1;
+    return std::stoi(std::string(number));
+}
+
+// Writes to a device or FIFO, which a rename would replace by a plain file.
+TFileResult WriteStraight(const std::string &path, std::string_view data) {
+    TDescriptor fd(::open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY));
+    if (fd.Get() < 0)
+        return Failure(errno);
+    if (const int error = WriteAll(fd.Get(), data); error != 0)
+        return Failure(error);
+    if (::close(fd.Release()) != 0)
+        return Failure(errno);
+    return {};
+}
+
+// Rewrites an existing regular file in place. The new bytes overwrite the old
+// from the start and the rest is cut afterwards: the file's blocks are reused,
+// so a full disk seldom stops the write half-way. openError is the reason
+// given when the file cannot be opened.
+TFileResult WriteInPlace(const std::string &path, std::string_view data, unsigned minimumMode, int openError) {
+    TDescriptor fd(::open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY));
+    if (fd.Get() < 0)
+        return Failure(openError);
+    struct stat info {};
+    if (::fstat(fd.Get(), &info) != 0)
+        return Failure(errno);
+    if (!S_ISREG(info.st_mode))
+        return Failure(openError);
+    if (const int error = WriteAll(fd.Get(), data); error != 0)
+        return Failure(error);
+    if (::ftruncate(fd.Get(), static_cast<off_t>(data.size())) != 0)
+        return Failure(errno);
+    const mode_t mode = info.st_mode & 07777;
+    if ((mode | minimumMode) != mode && ::fchmod(fd.Get(), mode | minimumMode) != 0)
+        return Failure(errno);
+    if (::fsync(fd.Get()) != 0)
+        return Failure(errno);
+    if (::close(fd.Release()) != 0)
+        return Failure(errno);
+    return {};
+}
+
 // The path that a write replaces: the target of a symbolic link, else path.
 std::string ResolveTarget(const std::string &path) {
     struct stat info {};
@@ -63,12 +118,22 @@ bool FileExists(const std::string &path) {
     return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
-int32_t FileAge(const std::string &path) {
+TFileStamp FileStamp(const std::string &path) {
     struct stat info {};
     if (path.empty() || ::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
+        return {};
+    return TFileStamp{static_cast<int64_t>(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec,
+                      static_cast<int64_t>(info.st_size), static_cast<uint64_t>(info.st_dev),
+                      static_cast<uint64_t>(info.st_ino)};
+}
+
+int32_t FileAge(const std::string &path) { return FileStamp(path).Age(); }
+
+int32_t TFileStamp::Age() const {
+    if (!Exists())
         return -1;
     struct tm local {};
-    const time_t seconds = info.st_mtime;
+    const auto seconds = static_cast<time_t>(ModifiedNs / 1000000000);  // before 1980 gives -1 below
     if (!::localtime_r(&seconds, &local) || local.tm_year < 80)
         return -1;
     const auto dosDate = static_cast<uint32_t>(((local.tm_year - 80) << 9) | ((local.tm_mon + 1) << 5) | local.tm_mday);
@@ -117,22 +182,33 @@ TFileResult ReadFileBytes(const std::string &path, std::string &data) {
     return ReadAllFromDescriptor(fd.Get(), data);
 }
 
-TFileResult WriteFileAtomic(const std::string &path, std::string_view data) {
+TFileResult WriteFileAtomic(const std::string &path, std::string_view data, unsigned minimumMode) {
+    minimumMode &= 07777;
     static std::atomic<unsigned> counter{0};
+    if (const int descriptor = DescriptorOf(path); descriptor >= 0) {
+        const int error = ::fcntl(descriptor, F_GETFD) < 0 ? EBADF : WriteAll(descriptor, data);
+        return error == 0 ? TFileResult{} : Failure(error);
+    }
     const std::string target = ResolveTarget(path);
 
     struct stat existing {};
     const bool exists = ::stat(target.c_str(), &existing) == 0;
     if (exists && S_ISDIR(existing.st_mode))
         return Failure(EISDIR);
+    if (exists && !S_ISREG(existing.st_mode))
+        return WriteStraight(target, data);
 
     std::string temporary;
     int fd = -1;
     for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
         temporary = target + ".tmp" + std::to_string(::getpid()) + "_" + std::to_string(counter++);
         fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0 && errno != EEXIST)
-            return Failure(errno);
+        if (fd < 0 && errno != EEXIST) {
+            const int error = errno;
+            if (exists && (error == EACCES || error == EPERM || error == EROFS))
+                return WriteInPlace(target, data, minimumMode, error);
+            return Failure(error);
+        }
     }
     if (fd < 0)
         return Failure(EEXIST);
@@ -146,7 +222,12 @@ TFileResult WriteFileAtomic(const std::string &path, std::string_view data) {
     };
     if (const int error = WriteAll(file.Get(), data); error != 0)
         return abandon(error);
-    if (exists && ::fchmod(file.Get(), existing.st_mode & 07777) != 0)
+    struct stat created {};
+    if (!exists && ::fstat(file.Get(), &created) != 0)
+        return abandon(errno);
+    // An existing file keeps its permissions, a new one has the umask's.
+    const mode_t mode = (exists ? existing.st_mode : created.st_mode) & 07777;
+    if ((exists || (mode | minimumMode) != mode) && ::fchmod(file.Get(), mode | minimumMode) != 0)
         return abandon(errno);
     if (::fsync(file.Get()) != 0)
         return abandon(errno);

@@ -20,11 +20,13 @@ public:
     // or prNone when the box was dismissed without one.
     virtual TPromptResult MessageBox(std::string_view text, TPromptKind kind, TPromptButtons buttons) = 0;
     // Asks for a file to save to. filter lists "Caption|pattern" pairs joined by
-    // "|"; defaultExtension is added to a name typed without one. Nothing when
-    // the user cancels.
+    // "|"; defaultExtension is added to a name typed without one; the dialog
+    // starts at initialPath (a folder, or a folder and a proposed name).
+    // Nothing when the user cancels.
     virtual std::optional<std::string> SaveDialog(std::string_view title, std::string_view filter,
                                                   std::string_view defaultExtension,
                                                   std::string_view initialPath) = 0;
-    // Asks for files to open; empty when the user cancels.
-    virtual std::vector<std::string> OpenDialog(std::string_view title, std::string_view filter) = 0;
+    // Asks for files to open, starting in folder; empty when the user cancels.
+    virtual std::vector<std::string> OpenDialog(std::string_view title, std::string_view filter,
+                                                std::string_view folder) = 0;
 };

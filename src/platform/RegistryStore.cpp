@@ -1,375 +1,62 @@
 #include "RegistryStore.h"
 
-#include <algorithm>
-#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
 #include <filesystem>
+#include <sys/stat.h>
 #include <utility>
 
-#include "Cp1252.h"
+#include "FileLock.h"
+#include "PathText.h"
 
 namespace {
 
-constexpr std::string_view kFileHeader = "Windows Registry Editor Version 5.00";
+constexpr int kLockTimeoutMs = 5000;  // a save holds the lock for milliseconds
+constexpr int kMaxBackups = 1000;
+constexpr unsigned kHiveMode = 0600;  // what a hive file gets at least
 
-char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; }
+// The store's texts: %1 is the hive file, %2 why it could not be read, %3 the
+// backup's name or why the file could not be moved there.
+enum TStoreText { stMovedAside, stHeldBack, stNotWritten, stLockHeld };
+constexpr std::string_view kTexts[] = {
+    "The settings file %1 could not be read (%2). It was moved to %3 and the settings start afresh.",
+    "The settings file %1 could not be read (%2) and could not be moved aside (%3). The program goes on with "
+    "its default settings and leaves the file as it is.",
+    "the settings file %1 could not be read and is left as it is",
+    "another program holds the lock file %1",
+};
 
-std::string Quote(std::string_view bytes) {
-    std::string out = "\"";
-    for (char c : Cp1252ToUtf8(bytes)) {
-        if (c == '\\' || c == '"')
-            out += '\\';
-        out += c;
-    }
-    return out + "\"";
-}
-
-// A string can be written between quotes unless it holds control characters.
-bool Printable(std::string_view bytes) {
-    for (char c : bytes)
-        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
-            return false;
-    return true;
-}
-
-void AppendHexList(std::string &out, std::string_view prefix, std::string_view bytes) {
-    out += prefix;
-    std::size_t column = prefix.size();
-    for (std::size_t i = 0; i < bytes.size(); ++i) {
-        char hex[4];
-        std::snprintf(hex, sizeof hex, "%02x", static_cast<unsigned char>(bytes[i]));
-        out += hex;
-        column += 2;
-        if (i + 1 < bytes.size()) {
-            out += ',';
-            ++column;
-            if (column > 76) {  // wrapped like the system's export, with a trailing backslash
-                out += "\\\r\n  ";
-                column = 2;
-            }
-        }
-    }
-}
-
-// REG_SZ as "hex(1):": UTF-16LE with its terminating NUL.
-std::string Utf16Bytes(std::string_view bytes) {
-    std::string out;
-    for (char c : bytes) {
-        const char32_t u = Cp1252ToUnicode(static_cast<unsigned char>(c));
-        out += static_cast<char>(u & 0xFF);
-        out += static_cast<char>(u >> 8);
-    }
-    return out + std::string(2, '\0');
-}
-
-void FormatKey(std::string &out, const TRegKey &key, const std::string &path, bool isRoot) {
-    if (!isRoot || !key.Values.empty()) {
-        out.append("[").append(Cp1252ToUtf8(path)).append("]\r\n");
-        for (const TRegValue &value : key.Values) {
-            out += value.Name.empty() ? std::string("@") : Quote(value.Name);
-            out += '=';
-            switch (value.Type) {
-            case rvString:
-                if (Printable(value.Data))
-                    out += Quote(value.Data);
-                else
-                    AppendHexList(out, "hex(1):", Utf16Bytes(value.Data));
-                break;
-            case rvDWord: {
-                char dword[16];
-                std::snprintf(dword, sizeof dword, "dword:%08x", value.DWord);
-                out += dword;
-                break;
-            }
-            case rvBinary:
-                AppendHexList(out, "hex:", value.Data);
-                break;
-            }
-            out += "\r\n";
-        }
-        out += "\r\n";
-    }
-    for (const auto &subkey : key.Subkeys)
-        FormatKey(out, *subkey, path + "\\" + subkey->Name, false);
-}
-
-// Reads the text of a file as UTF-8: a UTF-16LE file (as the system's
-// registry editor writes them) is converted, a UTF-8 byte-order mark dropped.
-bool ToUtf8(std::string_view text, std::string &utf8) {
-    if (text.starts_with("\xFF\xFE")) {
-        utf8.clear();
-        for (std::size_t i = 2; i + 1 < text.size(); i += 2) {
-            const char32_t c = static_cast<unsigned char>(text[i]) | static_cast<unsigned char>(text[i + 1]) << 8;
-            if (c >= 0xD800 && c < 0xE000)
-                return false;  // no code page character needs a surrogate pair
-            AppendUtf8(utf8, c);
-        }
-        return true;
-    }
-    utf8 = text.starts_with("\xEF\xBB\xBF") ? text.substr(3) : text;
-    return true;
-}
-
-// Splits into logical lines: CR LF or LF ends a line, and a line that ends
-// with a backslash after a hex list continues on the next.
-std::vector<std::string> LogicalLines(std::string_view text) {
-    std::vector<std::string> lines;
-    std::string current;
-    bool continuing = false;
-    std::size_t begin = 0;
-    while (begin <= text.size()) {
-        std::size_t end = text.find('\n', begin);
-        if (end == std::string_view::npos)
-            end = text.size();
-        std::string_view line = text.substr(begin, end - begin);
-        if (line.ends_with('\r'))
-            line.remove_suffix(1);
-        if (continuing) {
-            while (!line.empty() && (line.front() == ' ' || line.front() == '\t'))
-                line.remove_prefix(1);
-        }
-        current += line;
-        continuing = !current.empty() && current.back() == '\\' && current.find("=hex") != std::string::npos;
-        if (continuing)
-            current.pop_back();
+std::string Message(TStoreText text, const std::string &path, std::string_view reason = {},
+                    std::string_view detail = {}) {
+    const std::string fields[] = {PathToText(path), std::string(reason), std::string(detail)};
+    const std::string_view pattern = kTexts[text];
+    std::string message;
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        if (pattern[i] == '%' && i + 1 < pattern.size() && pattern[i + 1] >= '1' && pattern[i + 1] <= '3')
+            message += fields[pattern[++i] - '1'];
         else
-            lines.push_back(std::exchange(current, {}));
-        begin = end + 1;
+            message += pattern[i];
     }
-    if (!current.empty())
-        lines.push_back(current);
-    return lines;
+    return message;
 }
 
-// Reads a quoted name or string at pos (which holds the opening quote).
-bool ReadQuoted(std::string_view line, std::size_t &pos, std::string &bytes) {
-    std::string utf8;
-    for (++pos; pos < line.size(); ++pos) {
-        char c = line[pos];
-        if (c == '"') {
-            ++pos;
-            return Utf8ToCp1252(utf8, bytes);
-        }
-        if (c == '\\' && pos + 1 < line.size() && (line[pos + 1] == '\\' || line[pos + 1] == '"'))
-            c = line[++pos];
-        utf8 += c;
-    }
-    return false;
-}
-
-bool ReadHexList(std::string_view list, std::string &bytes) {
-    bytes.clear();
-    std::size_t pos = 0;
-    while (pos < list.size()) {
-        while (pos < list.size() && (list[pos] == ' ' || list[pos] == '\t'))
-            ++pos;
-        std::size_t end = pos;
-        while (end < list.size() && std::isxdigit(static_cast<unsigned char>(list[end])))
-            ++end;
-        if (end == pos || end - pos > 2)
-            return false;
-        bytes += static_cast<char>(std::strtoul(std::string(list.substr(pos, end - pos)).c_str(), nullptr, 16));
-        pos = end;
-        while (pos < list.size() && (list[pos] == ' ' || list[pos] == '\t'))
-            ++pos;
-        if (pos < list.size() && list[pos++] != ',')
-            return false;
-    }
-    return true;
-}
-
-bool FromUtf16(std::string_view raw, std::string &bytes) {
-    if (raw.size() % 2 != 0)
-        return false;
-    bytes.clear();
-    for (std::size_t i = 0; i + 1 < raw.size(); i += 2) {
-        const char32_t c = static_cast<unsigned char>(raw[i]) | static_cast<unsigned char>(raw[i + 1]) << 8;
-        if (c == 0 && i + 2 == raw.size())
-            break;  // the terminating NUL
-        const int byte = UnicodeToCp1252(c);
-        if (byte < 0)
-            return false;
-        bytes += static_cast<char>(byte);
-    }
-    return true;
-}
-
-TRegKey *CreatePath(TRegKey &root, std::string_view path) {
-    TRegKey *key = &root;
-    while (!path.empty()) {
-        const std::size_t slash = path.find('\\');
-        const std::string_view name = path.substr(0, slash);
-        if (name.empty())
-            return nullptr;
-        TRegKey *next = key->Subkey(name);
-        if (!next) {
-            key->Subkeys.push_back(std::make_unique<TRegKey>());
-            next = key->Subkeys.back().get();
-            next->Name = std::string(name);
-        }
-        key = next;
-        path = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
-    }
-    return key;
-}
-
-bool ParseValue(std::string_view line, TRegKey &key, std::string &error) {
-    std::size_t pos = 0;
-    std::string name;
-    if (line[0] == '@') {
-        pos = 1;
-    } else if (!ReadQuoted(line, pos, name)) {
-        error = "a value name is not closed or not in the code page";
-        return false;
-    }
-    if (pos >= line.size() || line[pos] != '=') {
-        error = "\"=\" is missing after a value name";
-        return false;
-    }
-    const std::string_view data = line.substr(pos + 1);
-    TRegValue value;
-    value.Name = name;
-    if (data == "-") {
-        std::erase_if(key.Values, [&](const TRegValue &v) { return SameNameNoCase(v.Name, name); });
-        return true;
-    }
-    bool ok = true;
-    if (data.starts_with('"')) {
-        std::size_t at = 0;
-        ok = ReadQuoted(data, at, value.Data) && at == data.size();
-        value.Type = rvString;
-    } else if (data.starts_with("dword:")) {
-        const std::string_view digits = data.substr(6);
-        ok = !digits.empty() && digits.size() <= 8 &&
-             digits.find_first_not_of("0123456789abcdefABCDEF") == std::string_view::npos;
-        value.DWord = ok ? static_cast<uint32_t>(std::strtoul(std::string(digits).c_str(), nullptr, 16)) : 0;
-        value.Type = rvDWord;
-    } else if (data.starts_with("hex:")) {
-        ok = ReadHexList(data.substr(4), value.Data);
-        value.Type = rvBinary;
-    } else if (data.starts_with("hex(1):")) {
-        std::string raw;
-        ok = ReadHexList(data.substr(7), raw) && FromUtf16(raw, value.Data);
-        value.Type = rvString;
-    } else {
-        ok = false;
-    }
-    if (!ok) {
-        error = "the value \"" + Cp1252ToUtf8(name) + "\" has data of a kind this program does not keep";
-        return false;
-    }
-    if (TRegValue *existing = key.Value(name))
-        *existing = std::move(value);
-    else
-        key.Values.push_back(std::move(value));
-    return true;
+// rename() that never replaces an existing file: EEXIST when to exists.
+int RenameNoReplace(const std::string &from, const std::string &to) {
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
+        return 0;
+    if (errno != EINVAL && errno != ENOSYS)
+        return errno;
+    // A file system without that kind of rename: look first, then rename.
+    struct stat info {};
+    if (::lstat(to.c_str(), &info) == 0)
+        return EEXIST;
+    return ::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
 }
 
 }  // namespace
-
-bool SameNameNoCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (Lower(a[i]) != Lower(b[i]))
-            return false;
-    return true;
-}
-
-TRegKey *TRegKey::Subkey(std::string_view name) const {
-    for (const auto &subkey : Subkeys)
-        if (SameNameNoCase(subkey->Name, name))
-            return subkey.get();
-    return nullptr;
-}
-
-TRegValue *TRegKey::Value(std::string_view name) {
-    for (TRegValue &value : Values)
-        if (SameNameNoCase(value.Name, name))
-            return &value;
-    return nullptr;
-}
-
-const TRegValue *TRegKey::Value(std::string_view name) const { return const_cast<TRegKey *>(this)->Value(name); }
-
-std::string FormatRegFile(const TRegKey &root, std::string_view hiveName) {
-    std::string out(kFileHeader);
-    out += "\r\n\r\n";
-    FormatKey(out, root, std::string(hiveName), true);
-    return out;
-}
-
-bool ParseRegFile(std::string_view fileText, std::string_view hiveName, TRegKey &root, std::string &error) {
-    std::string text;
-    if (!ToUtf8(fileText, text)) {
-        error = "the file is not text";
-        return false;
-    }
-    const std::vector<std::string> lines = LogicalLines(text);
-    TRegKey *key = nullptr;
-    bool seenHeader = false;
-    bool skipping = false;  // inside a "[-…]" section that deletes a key
-    for (std::size_t n = 0; n < lines.size(); ++n) {
-        const std::string &line = lines[n];
-        const auto fail = [&](const std::string &why) {
-            error = "line " + std::to_string(n + 1) + ": " + why;
-            return false;
-        };
-        if (line.empty() || line[0] == ';')
-            continue;
-        if (!seenHeader) {
-            if (line != kFileHeader)
-                return fail("the file does not begin with \"" + std::string(kFileHeader) + "\"");
-            seenHeader = true;
-            continue;
-        }
-        if (line[0] == '[') {
-            if (line.back() != ']')
-                return fail("a key line is not closed by \"]\"");
-            std::string path;
-            if (!Utf8ToCp1252(std::string_view(line).substr(1, line.size() - 2), path))
-                return fail("a key name is not in the code page");
-            const bool deletion = path.starts_with('-');
-            if (deletion)
-                path.erase(0, 1);
-            if (!SameNameNoCase(std::string_view(path).substr(0, hiveName.size()), hiveName) ||
-                (path.size() > hiveName.size() && path[hiveName.size()] != '\\'))
-                return fail("the key lies outside " + std::string(hiveName));
-            const std::string_view relative =
-                std::string_view(path).substr(std::min(path.size(), hiveName.size() + 1));
-            if (deletion) {
-                const std::size_t slash = relative.rfind('\\');
-                TRegKey *parent = slash == std::string_view::npos ? &root : CreatePath(root, relative.substr(0, slash));
-                const std::string_view name = slash == std::string_view::npos ? relative : relative.substr(slash + 1);
-                if (parent)
-                    std::erase_if(parent->Subkeys, [&](const auto &k) { return SameNameNoCase(k->Name, name); });
-                skipping = true;
-                continue;
-            }
-            key = CreatePath(root, relative);
-            if (!key)
-                return fail("a key name is empty");
-            skipping = false;
-            continue;
-        }
-        if (skipping)
-            continue;
-        if (!key)
-            return fail("a value stands before any key");
-        if (line[0] != '"' && line[0] != '@')
-            return fail("a line is neither a key nor a value");
-        if (!ParseValue(line, *key, error))
-            return fail(error);
-    }
-    if (!seenHeader && !text.empty()) {
-        error = "the file does not begin with \"" + std::string(kFileHeader) + "\"";
-        return false;
-    }
-    return true;
-}
 
 TRegistryStore::TRegistryStore(std::string folder) : FFolder(std::move(folder)) {}
 
@@ -393,43 +80,103 @@ std::string TRegistryStore::FilePath(TRegHive hive) const {
     return FFolder + "/" + std::string(HiveName(hive)) + ".reg";
 }
 
-TRegKey &TRegistryStore::Root(TRegHive hive) {
+const TRegKey &TRegistryStore::Root(TRegHive hive) {
     if (!FHives[hive].Loaded)
         Load(hive);
     return FHives[hive].Root;
 }
 
+bool TRegistryStore::Change(TRegHive hive, TRegChange change) {
+    Root(hive);
+    THive &h = FHives[hive];
+    if (!ApplyRegChange(h.Root, change))
+        return false;
+    h.Changes.push_back(std::move(change));
+    return true;
+}
+
+bool TRegistryStore::ReadHive(TRegHive hive, TRegKey &root, std::string &error) const {
+    root = TRegKey();
+    std::string text;
+    if (const TFileResult read = ReadFileBytes(FilePath(hive), text); !read) {
+        error = read.Error;
+        return read.Error == std::strerror(ENOENT);
+    }
+    if (ParseRegFile(text, HiveName(hive), root, error))
+        return true;
+    root = TRegKey();
+    return false;
+}
+
 void TRegistryStore::Load(TRegHive hive) {
     THive &h = FHives[hive];
     h.Loaded = true;
-    const std::string path = FilePath(hive);
-    std::string text;
-    const TFileResult read = ReadFileBytes(path, text);
-    if (!read) {
-        if (read.Error != std::strerror(ENOENT))
-            FProblems.push_back("The settings file " + path + " could not be read: " + read.Error);
-        return;
-    }
     std::string error;
-    if (ParseRegFile(text, HiveName(hive), h.Root, error))
+    if (ReadHive(hive, h.Root, error))
         return;
-    h.Root = TRegKey();
-    std::error_code moved;
-    std::filesystem::rename(path, path + ".corrupt", moved);
-    FProblems.push_back("The settings file " + path + " could not be read (" + error + "). It was moved to " + path +
-                        ".corrupt and the settings start afresh.");
+    // Look again under the lock: another instance may be moving the same
+    // file aside. Without a lock file (a folder this user cannot write) the
+    // second look goes ahead all the same.
+    TFileLock lock(FilePath(hive) + ".lock");
+    lock.Acquire(kLockTimeoutMs);
+    if (!ReadHive(hive, h.Root, error))
+        MoveAside(hive, error);
+}
+
+bool TRegistryStore::MoveAside(TRegHive hive, const std::string &error) {
+    const std::string path = FilePath(hive);
+    std::string backup;
+    int moveError = EEXIST;
+    for (int n = 0; n < kMaxBackups && moveError == EEXIST; ++n) {
+        backup = path + ".corrupt" + (n == 0 ? std::string() : "." + std::to_string(n));
+        moveError = RenameNoReplace(path, backup);
+    }
+    // The move counts once the name is free and the backup is there.
+    struct stat info {};
+    if (moveError == 0 && (::lstat(path.c_str(), &info) == 0 || ::lstat(backup.c_str(), &info) != 0))
+        moveError = EIO;
+    if (moveError == 0) {
+        FProblems.push_back(Message(stMovedAside, path, error, PathToText(backup)));
+        return true;
+    }
+    FHives[hive].HeldBack = true;
+    FProblems.push_back(Message(stHeldBack, path, error, std::strerror(moveError)));
+    return false;
 }
 
 TFileResult TRegistryStore::Save(TRegHive hive) {
     THive &h = FHives[hive];
-    if (!h.Modified)
+    if (h.Changes.empty())
         return {};
-    std::error_code error;
-    std::filesystem::create_directories(FFolder, error);
-    if (error)
-        return TFileResult{false, error.message()};
-    TFileResult written = WriteFileAtomic(FilePath(hive), FormatRegFile(h.Root, HiveName(hive)));
-    if (written)
-        h.Modified = false;
-    return written;
+    const std::string path = FilePath(hive);
+    if (h.HeldBack)
+        return TFileResult{false, Message(stNotWritten, path)};
+    std::error_code created;
+    std::filesystem::create_directories(FFolder, created);
+    if (created)
+        return TFileResult{false, created.message()};
+    TFileLock lock(path + ".lock");
+    if (lock.Acquire(kLockTimeoutMs) == TFileLock::lsHeldElsewhere)
+        return TFileResult{false, Message(stLockHeld, path + ".lock")};
+    // Without a lock file (a folder without write permission) the save goes
+    // ahead: the file can then only be rewritten in place.
+
+    // The hive as the file holds it now, with this store's changes on top. A
+    // file that has become unreadable is moved aside and this store's whole
+    // view written instead.
+    TRegKey merged;
+    std::string error;
+    const bool reread = ReadHive(hive, merged, error);
+    if (!reread && !MoveAside(hive, error))
+        return TFileResult{false, Message(stNotWritten, path)};
+    if (reread)
+        for (const TRegChange &change : h.Changes)
+            ApplyRegChange(merged, change);
+    const TRegKey &written = reread ? merged : h.Root;
+    if (TFileResult result = WriteFileAtomic(path, FormatRegFile(written, HiveName(hive)), kHiveMode); !result)
+        return result;
+    if (reread)
+        h.Root = std::move(merged);
+    h.Changes.clear();
+    return {};
 }

@@ -1,8 +1,12 @@
 #include "CompileFlow.h"
 
+#include <algorithm>
+
 #include "FileIO.h"
 #include "KRELCompiler.h"
 #include "OutputFileName.h"
+#include "PathText.h"
+#include "SQSLabelCheck.h"
 #include "Workspace.h"
 
 namespace {
@@ -24,11 +28,11 @@ void TCompileFlow::CompileFile() {
     if (!document)
         return;
     const int index = FWorkspace.CurrentDocument();
-    const bool compiled = FCompiler.Compile(document->Editor->Lines());
-    ShowErrorList(FCompiler.Messages(), index);
+    const bool compiled = Compile(*document);
+    ShowErrorList(FDiagnostics, index);
     if (!compiled)
         return;
-    if (!FCompiler.Messages().empty())
+    if (!FDiagnostics.empty())
         FPrompt.MessageBox("Compiler: Warnings occur while compiling the Source...", pkWarning, pbOK);
     const TLineList output = FCompiler.Compiled();
 
@@ -40,12 +44,12 @@ void TCompileFlow::CompileFile() {
                                   "the compiler.\r\n\r\nDo you want to save this output manually?",
                                   pkConfirmation, pbYesNo) == prYes) {
         target = FPrompt.SaveDialog("Save compiled script as...", "Standart SQS (*.sqs)|*.sqs|All Files (*.*)|*.*",
-                                    "sqs", "");
+                                    "sqs", FWorkspace.DialogFolder());
     }
     if (target) {
         // A KREL document saved under a ".sqs" name would be overwritten by its own output.
         if (!document->FileName.empty() && SamePath(*target, document->FileName)) {
-            FPrompt.MessageBox("The compiled script would be written to " + *target +
+            FPrompt.MessageBox("The compiled script would be written to " + PathToText(*target) +
                                    ", which is the source itself. Nothing was written; save the source under a "
                                    "\".krel\" name to compile it.",
                                pkWarning, pbOK);
@@ -54,7 +58,7 @@ void TCompileFlow::CompileFile() {
         // Unsaved edits in the open copy of the output are the user's work too.
         const int open = FWorkspace.FindDocument(*target);
         if (open >= 0 && FWorkspace.Document(open).Modified &&
-            FPrompt.MessageBox(*target + " has unsaved changes that the compiled script will replace.\r\n\r\n"
+            FPrompt.MessageBox(PathToText(*target) + " has unsaved changes that the compiled script will replace.\r\n\r\n"
                                          "Do you want to replace them?",
                                pkConfirmation, pbYesNo) != prYes)
             return;
@@ -62,10 +66,9 @@ void TCompileFlow::CompileFile() {
             FWorkspace.ReportWriteFailure(*target, written.Error);
             return;
         }
-        // The open copy of the output is stale now, even when the file's age,
-        // counted in two-second steps, did not move since the last compile.
+        // The open copy of the output is stale now: it is read again below.
         if (open >= 0)
-            FWorkspace.Document(open).FileAge = -1;
+            FWorkspace.Document(open).Stamp = {};
         FWorkspace.AddDocument(FWorkspace.DisplayNameOf(*target), *target, false, true, output, dtSQS);
     }
     FPrompt.MessageBox("File successfully compiled!", pkInformation, pbOK);
@@ -73,9 +76,20 @@ void TCompileFlow::CompileFile() {
 
 void TCompileFlow::CheckSyntax() {
     TMemoInfo *document = FWorkspace.Current();
-    if (document && FCompiler.Compile(document->Editor->Lines()) && FCompiler.Messages().empty())
+    FDiagnostics.clear();
+    if (document && Compile(*document) && FDiagnostics.empty())
         FPrompt.MessageBox("Syntax-Check: No Errors found in Source...", pkInformation, pbOK);
-    ShowErrorList(FCompiler.Messages(), document ? FWorkspace.CurrentDocument() : -1);
+    ShowErrorList(FDiagnostics, document ? FWorkspace.CurrentDocument() : -1);
+}
+
+bool TCompileFlow::Compile(const TMemoInfo &document) {
+    const bool compiled = FCompiler.Compile(document.Editor->Lines());
+    FDiagnostics = FCompiler.Messages();
+    // A jump to a label that does not exist stops the script in the game: warn about it now.
+    if (compiled)
+        for (TKRELErrorMessage &finding : CheckCompiledLabels(FCompiler))
+            FDiagnostics.push_back(std::move(finding));
+    return compiled;
 }
 
 void TCompileFlow::ShowErrorList(const TKRELErrorMessages &diagnostics, int index) {
@@ -86,7 +100,8 @@ void TCompileFlow::ShowErrorList(const TKRELErrorMessages &diagnostics, int inde
         document.Diagnostics = diagnostics;
         visible = !diagnostics.empty();
         const std::size_t slash = document.FileName.find_last_of('/');
-        const std::string name = slash == std::string::npos ? document.FileName : document.FileName.substr(slash + 1);
+        const std::string name =
+            PathToText(slash == std::string::npos ? document.FileName : document.FileName.substr(slash + 1));
         for (const TKRELErrorMessage &message : diagnostics)
             FErrorLines.push_back(ErrorListLine(message, name));
         if (visible) {
@@ -97,15 +112,15 @@ void TCompileFlow::ShowErrorList(const TKRELErrorMessages &diagnostics, int inde
     FView.ErrorListChanged(FErrorLines, visible);
 }
 
-std::optional<TColor> LineColour(const TMemoInfo &document, int line) {
-    std::optional<TColor> colour;
-    if (document.MarkedLine > 0 && document.MarkedLine == line)
-        colour = kMarkedLineColour;
+std::vector<std::pair<int, TColor>> LineColours(const TMemoInfo &document) {
+    std::vector<std::pair<int, TColor>> colours;
     if (document.ErrorLinesMarked)
         for (const TKRELErrorMessage &message : document.Diagnostics)
-            if (static_cast<int64_t>(message.Line) + 1 == line)
-                return kErrorLineColour;
-    return colour;
+            colours.emplace_back(static_cast<int>(message.Line) + 1, kErrorLineColour);
+    if (document.MarkedLine > 0 &&
+        std::none_of(colours.begin(), colours.end(), [&](const auto &c) { return c.first == document.MarkedLine; }))
+        colours.emplace_back(document.MarkedLine, kMarkedLineColour);
+    return colours;
 }
 
 void TCompileFlow::JumpToDiagnostic(int item) {

@@ -32,14 +32,18 @@ public:
     void JumpToDiagnostic(int item);
 
 private:
+    // Compiles the document into FDiagnostics: the compiler's and the label check's findings.
+    bool Compile(const TMemoInfo &document);
+
     TWorkspace &FWorkspace;
     TPrompt &FPrompt;
     TWorkspaceView &FView;
     TKRELCompiler &FCompiler;
     std::vector<std::string> FErrorLines;
+    TKRELErrorMessages FDiagnostics;
 };
 
-// The background of line (from 1) of a document: light yellow for the line
-// marked from the label list, light red for a line with a diagnostic while
-// the document's diagnostics are marked; none otherwise.
-std::optional<TColor> LineColour(const TMemoInfo &document, int line);
+// The lines (from 1) of a document with a background of their own: light
+// yellow for the line marked from the label list, light red for every line
+// with a diagnostic while the document's diagnostics are marked (red wins).
+std::vector<std::pair<int, TColor>> LineColours(const TMemoInfo &document);

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "Editor.h"
+#include "FileIO.h"
 #include "KRELMessages.h"
 #include "SynCustomHighlighter.h"
 
@@ -27,6 +28,10 @@ struct TMemoInfo {
     bool Modified = false;
     TDocumentType FileType = dtText;
     int32_t FileAge = -1;  // of the file at the last load or save; -1 without a file
+    // The file's identity, size and time to the nanosecond at the last load
+    // or save: what tells that another program changed it, even within the
+    // two seconds one step of FileAge spans.
+    TFileStamp Stamp;
     TKRELErrorMessages Diagnostics;
     bool ErrorLinesMarked = false;
     int32_t MarkedLine = -1;  // from 1, marked from the label list; -1 for none

@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "Colors.h"
 #include "FileIO.h"
@@ -91,8 +93,8 @@ public:
     // A change by the user, with the first line (from 1) it touched.
     std::function<void(int firstLine)> OnTextChanged;
     std::function<void()> OnStatusChanged;  // caret moved, insert mode toggled
-    // Asked for every painted line (from 1): a background colour of its own, or none.
-    std::function<std::optional<TColor>(int line)> OnSpecialLineColor;
+    // Asked at every repaint: the lines (from 1) with a background colour of their own.
+    std::function<std::vector<std::pair<int, TColor>>()> OnLineColours;
     std::function<void(const std::string &word)> OnContextHelp;
 };
 

@@ -1,6 +1,7 @@
 #include "References.h"
 
 #include "FileIO.h"
+#include "PathText.h"
 #include "Prompt.h"
 #include "SynHighlighterSQS.h"
 
@@ -13,7 +14,7 @@ void TReferences::Load(const std::string &folder, TPrompt &prompt, TSynSQSSyn &s
             sharedHighlighter.AddCommandWord(
                 name, [&prompt](const std::string &message) { prompt.MessageBox(message, pkError, pbOK); });
     } else {
-        prompt.MessageBox("The File '" + comref + "' was not found.\r\nCommand Reference will be unusable.",
+        prompt.MessageBox("The File '" + PathToText(comref) + "' was not found.\r\nCommand Reference will be unusable.",
                           pkWarning, pbOK);
     }
     const std::string objref = folder + "/objref.xml";
@@ -21,7 +22,7 @@ void TReferences::Load(const std::string &folder, TPrompt &prompt, TSynSQSSyn &s
         Objects.ReadFile(objref);
         Objects.LoadObjects(prompt);
     } else {
-        prompt.MessageBox("The File '" + objref + "' was not found.\r\nObject Reference will be unusable.",
+        prompt.MessageBox("The File '" + PathToText(objref) + "' was not found.\r\nObject Reference will be unusable.",
                           pkWarning, pbOK);
     }
 }

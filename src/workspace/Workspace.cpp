@@ -1,10 +1,12 @@
 #include "Workspace.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <ctime>
 
 #include "CompileFlow.h"
 #include "FileIO.h"
+#include "PathText.h"
 #include "RecentFiles.h"
 #include "SynHighlighterOFP.h"
 #include "SynHighlighterSQS.h"
@@ -62,12 +64,23 @@ TLineList TemplateLines(TTemplate kind) {
 
 TDocumentType TemplateType(TTemplate kind) { return kind == tpKREL ? dtKREL : kind == tpSQS ? dtSQS : dtText; }
 
+// The folder part of a path, without the last "/".
+std::string FolderOf(std::string_view path) {
+    const std::size_t slash = path.find_last_of('/');
+    if (slash == std::string_view::npos)
+        return ".";
+    return std::string(path.substr(0, std::max<std::size_t>(slash, 1)));
+}
+
 }  // namespace
 
 TWorkspace::TWorkspace(TEditorFactory &editors, TPrompt &prompt, TWorkspaceView &view, TSynEditOptions &options,
                        TSynSQSSyn &sharedHighlighter, TRescentFilelist *recentFiles)
     : FEditors(editors), FPrompt(prompt), FView(view), FOptions(options), FShared(sharedHighlighter),
-      FRecent(recentFiles) {}
+      FRecent(recentFiles) {
+    if (const char *home = std::getenv("HOME"); home && *home)
+        FLastFolder = home;
+}
 
 TWorkspace::~TWorkspace() = default;
 
@@ -97,14 +110,37 @@ int TWorkspace::FindDocument(std::string_view path) const {
 bool TWorkspace::OpenDocumentFile(const std::string &path, bool quiet) {
     if (!FileExists(path)) {
         if (!quiet)
-            FPrompt.MessageBox(path + " does not exists.", pkInformation, pbOK);
+            FPrompt.MessageBox(PathToText(path) + " does not exists.", pkInformation, pbOK);
         return false;
     }
-    bool read = true;
+    TFileResult read;
     AddDocumentFilledBy(DisplayNameOf(path), path, quiet, false,
-                        [&](TEditor &editor) { return read = static_cast<bool>(editor.LoadFile(path)); },
+                        [&](TEditor &editor) { return static_cast<bool>(read = editor.LoadFile(path)); },
                         DocumentTypeOf(path));
-    return read;
+    if (!read && !quiet)
+        FPrompt.MessageBox("The file " + PathToText(path) + " could not be opened: " + read.Error, pkError, pbOK);
+    if (read)
+        FLastFolder = FolderOf(path);
+    return static_cast<bool>(read);
+}
+
+void TWorkspace::OpenWithDialog() {
+    const std::vector<std::string> files = FPrompt.OpenDialog(
+        "Open File",
+        "Support Files|*.krel;*.sqs;*.sqm;*.txt|Extended SQS (*.krel)|*.krel|SQS (*.sqs)|*.sqs|SQM "
+        "(*.sqm)|*.sqm|Textfiles (*.txt)|*.txt|All Files (*.*)|*.*",
+        DialogFolder());
+    // Last to first, so the first file of the dialog's list ends up current.
+    for (auto file = files.rbegin(); file != files.rend(); ++file)
+        OpenDocumentFile(*file, false);
+    if (!files.empty())
+        FLastFolder = FolderOf(files.front());
+}
+
+std::string TWorkspace::DialogFolder() const {
+    if (IsValid(FCurrent) && !Document(FCurrent).FileName.empty())
+        return FolderOf(Document(FCurrent).FileName);
+    return FLastFolder;
 }
 
 void TWorkspace::CreateHighlighter(TMemoInfo &document) {
@@ -133,7 +169,7 @@ void TWorkspace::ConnectEditor(TMemoInfo &document) {
     TEditor &editor = *document.Editor;
     editor.OnTextChanged = [this, &editor](int) { TextChanged(editor); };
     editor.OnStatusChanged = [this, &editor] { StatusChanged(editor); };
-    editor.OnSpecialLineColor = [&document](int line) { return LineColour(document, line); };
+    editor.OnLineColours = [&document] { return LineColours(document); };
 }
 
 void TWorkspace::AddDocument(const std::string &displayName, const std::string &path, bool quiet, bool background,
@@ -162,7 +198,8 @@ void TWorkspace::AddDocumentFilledBy(const std::string &displayName, const std::
     } else {
         auto document = std::make_unique<TMemoInfo>();
         document->FileType = type;
-        document->FileAge = FileAge(path);
+        document->Stamp = FileStamp(path);
+        document->FileAge = document->Stamp.Age();
         document->Editor = FEditors.CreateEditor();
         CreateHighlighter(*document);
         document->Editor->SetHighlighter(document->Highlighter.get());
@@ -251,7 +288,7 @@ void TWorkspace::StatusChanged(const TEditor &editor) {
 }
 
 bool TWorkspace::ReportWriteFailure(const std::string &path, const std::string &reason) {
-    FPrompt.MessageBox("The file " + path + " could not be saved: " + reason + "\r\nThe file on disk is unchanged.",
+    FPrompt.MessageBox("The file " + PathToText(path) + " could not be saved: " + reason + "\r\nThe file on disk is unchanged.",
                        pkError, pbOK);
     return false;
 }
@@ -263,18 +300,23 @@ bool TWorkspace::SaveDocument(int index, bool saveAs) {
     std::string target = document.FileName;
     if (saveAs || target.empty()) {
         const TSaveFilter filter = SaveFilterOf(document.FileType);
-        const std::optional<std::string> chosen =
-            FPrompt.SaveDialog("Save " + StripModifiedMark(TabCaption(index)) + " as...", filter.Filter,
-                               filter.Extension, document.FileName);
+        // An untitled document proposes its tab name with its type's extension.
+        const std::string proposed = document.FileName.empty()
+                                         ? DialogFolder() + "/" + document.DisplayName + "." + std::string(filter.Extension)
+                                         : document.FileName;
+        const std::optional<std::string> chosen = FPrompt.SaveDialog(
+            "Save " + PathToText(StripModifiedMark(TabCaption(index))) + " as...", filter.Filter, filter.Extension, proposed);
         if (!chosen)
             return false;
         target = *chosen;
+        FLastFolder = FolderOf(target);
     }
     if (const TFileResult written = WriteFileAtomic(target, document.Editor->Lines().Text()); !written)
         return ReportWriteFailure(target, written.Error);
     document.FileName = target;
     document.Modified = false;
-    document.FileAge = FileAge(target);
+    document.Stamp = FileStamp(target);
+    document.FileAge = document.Stamp.Age();
     document.DisplayName = DisplayNameOf(target);
     SetCaption(index);
     FView.StateChanged();
@@ -292,7 +334,7 @@ bool TWorkspace::CloseDocument(int index) {
     TMemoInfo &document = Document(index);
     if (document.Modified) {
         const TPromptResult answer =
-            FPrompt.MessageBox("Save changes to " + TabCaption(index), pkConfirmation, pbYesNoCancel);
+            FPrompt.MessageBox("Save changes to " + PathToText(TabCaption(index)), pkConfirmation, pbYesNoCancel);
         if (answer != prYes && answer != prNo)
             return false;
         // A save that was asked for but did not happen keeps the document: closing would lose the work.
@@ -331,7 +373,7 @@ bool TWorkspace::ConfirmExit(bool fromMenu) {
             continue;
         const std::string question = document.FileName.empty()
                                          ? "Do you want to save '" + StripModifiedMark(TabCaption(i)) + "'"
-                                         : "Save changes to " + document.FileName;
+                                         : "Save changes to " + PathToText(document.FileName);
         const TPromptResult answer = FPrompt.MessageBox(question, pkConfirmation, pbYesNoCancel);
         if (answer != prYes && answer != prNo)
             return false;
@@ -353,8 +395,8 @@ void TWorkspace::ReloadDocument(int index) {
     if (!IsValid(index))
         return;
     TMemoInfo &document = Document(index);
-    const int32_t age = FileAge(document.FileName);
-    if (age == -1 || age == document.FileAge)
+    const TFileStamp stamp = FileStamp(document.FileName);
+    if (!stamp.Exists() || stamp == document.Stamp)
         return;  // no file, or one that did not change, is not read again
     std::string bytes;
     if (!ReadFileBytes(document.FileName, bytes))
@@ -369,7 +411,8 @@ void TWorkspace::ReloadDocument(int index) {
         document.Editor->SetLines(TLineList::FromText(bytes));
     }
     document.Modified = false;
-    document.FileAge = age;
+    document.Stamp = stamp;
+    document.FileAge = stamp.Age();
     FView.StateChanged();
     FView.LabelsChanged(0);
     SetCaption(index);
@@ -384,11 +427,11 @@ void TWorkspace::CheckExternalChanges() {
     bool yesToAll = false;
     for (int i = 0; i < Count(); ++i) {
         TMemoInfo &document = Document(i);
-        if (FileAge(document.FileName) == document.FileAge)
+        if (FileStamp(document.FileName) == document.Stamp)
             continue;
         if (!yesToAll) {
             const TPromptResult answer = FPrompt.MessageBox(
-                document.FileName + " has changed by another application.\r\n\r\n"
+                PathToText(document.FileName) + " has changed by another application.\r\n\r\n"
                                     "Do you want to reaload it? (Possible loose of all changes!)",
                 pkConfirmation, pbYesNoNoToAllYesToAll);
             if (answer == prNoToAll)

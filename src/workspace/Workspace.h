@@ -71,7 +71,13 @@ public:
     std::string DisplayNameOf(std::string_view path);
     // The first document with exactly this file name; -1 for none or a blank path.
     int FindDocument(std::string_view path) const;
+    // Opens a file in a new tab (or switches to it when open); a file that
+    // cannot be read opens nothing and, unless quiet, the user is told why.
     bool OpenDocumentFile(const std::string &path, bool quiet);
+    // Asks for files to open, starting in DialogFolder(), and opens them.
+    void OpenWithDialog();
+    // Where file dialogs start: the current document's folder, else the folder last used.
+    std::string DialogFolder() const;
     // The one place where documents are created; background adds it behind the current one.
     void AddDocument(const std::string &displayName, const std::string &path, bool quiet, bool background,
                      TLineList lines, TDocumentType type);
@@ -125,6 +131,7 @@ private:
     std::vector<std::unique_ptr<TMemoInfo>> FDocuments;
     TTabHistory FHistory;
     int FCurrent = -1;
+    std::string FLastFolder;  // of the last file dialog; the home folder at first
     int FNextUntitled = 1;
     int FNextEditor = 1;
     bool FRemovingTab = false;

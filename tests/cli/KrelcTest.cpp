@@ -125,9 +125,58 @@ TEST(Krelc, GoesOnAfterAFailedSourceAndReportsTheWorstStatus) {
     EXPECT_EQ(Krelc(dir, "missing.krel bad.krel").Status, 2);
 }
 
+TEST(Krelc, LintReportsJumpsAndLabelsAndWritesNothing) {
+    TTempDir dir;
+    WriteTestFile(dir / "s.sqs", "#Start\n? a : goto \"start\"\ngoto \"gone\"\n");
+    WriteTestFile(dir / "clean.sqs", "#loop\ngoto \"loop\"\n");
+    WriteTestFile(dir / "k.krel", "#top\nif (a) {\n  goto \"tpo\"\n}\nif () {x}\n");
+    const std::string sqsFindings = "s.sqs:2: warning: jump to label \"start\", which is defined as \"#Start\"\n"
+                                    "s.sqs:3: warning: jump to undefined label \"gone\"\n";
+    struct TCase {
+        std::string Arguments;
+        int Status;
+        std::string Err;
+    };
+    const TCase cases[] = {
+        {"--lint s.sqs clean.sqs", 0, sqsFindings},
+        {"--lint --werror clean.sqs", 0, ""},
+        {"--lint --werror clean.sqs s.sqs", 1, sqsFindings},
+        {"--lint --diagnostics=list clean.sqs s.sqs",
+         0, "[WARN -1] s.sqs(2): jump to label \"start\", which is defined as \"#Start\"\n"
+            "[WARN -1] s.sqs(3): jump to undefined label \"gone\"\n"},
+        // A KREL source is compiled first: its warnings and its jumps on its own lines.
+        {"--lint k.krel", 0, "k.krel:3: warning: jump to undefined label \"tpo\"\n"
+                             "k.krel:5: warning: Warn: if-construct with zero-length condition\n"},
+    };
+    for (const TCase &c : cases) {
+        const TRun run = Krelc(dir, c.Arguments);
+        EXPECT_EQ(run.Status, c.Status) << c.Arguments;
+        EXPECT_EQ(run.Err, c.Err) << c.Arguments;
+        EXPECT_EQ(run.Out, "");
+    }
+    EXPECT_FALSE(std::filesystem::exists(dir / "k.sqs"));
+    EXPECT_EQ(ReadTestFile(dir / "s.sqs"), "#Start\n? a : goto \"start\"\ngoto \"gone\"\n");
+}
+
+TEST(Krelc, LintOfASourceThatDoesNotCompileOrCannotBeRead) {
+    TTempDir dir;
+    WriteTestFile(dir / "bad.krel", "goto \"x\"\nif (a) {\n");
+    WriteTestFile(dir / "in", "goto \"x\"\n");
+    const TRun bad = Krelc(dir, "--lint bad.krel");
+    EXPECT_EQ(bad.Status, 1);
+    EXPECT_EQ(bad.Err, "bad.krel:2: error: Unclosed Block\n");
+    const TRun missing = Krelc(dir, "--lint missing.sqs");
+    EXPECT_EQ(missing.Status, 2);
+    EXPECT_EQ(missing.Err, "krelc: cannot read 'missing.sqs': No such file or directory\n");
+    const TRun fromStdin = Krelc(dir, "--lint -", dir / "in");
+    EXPECT_EQ(fromStdin.Status, 0);
+    EXPECT_EQ(fromStdin.Err, "<stdin>:1: warning: jump to undefined label \"x\"\n");
+}
+
 TEST(Krelc, UsageErrorsAndInformation) {
     TTempDir dir;
-    for (const char *arguments : {"", "--bogus x.krel", "-o", "-o out.sqs a.krel b.krel", "--diagnostics=xml a.krel"}) {
+    for (const char *arguments : {"", "--bogus x.krel", "-o", "-o out.sqs a.krel b.krel", "--diagnostics=xml a.krel",
+                                  "- -", "--check - a.krel -", "--lint -o x.sqs a.sqs", "--werror a.krel"}) {
         const TRun run = Krelc(dir, arguments);
         EXPECT_EQ(run.Status, 2) << arguments;
         EXPECT_TRUE(run.Err.starts_with("krelc: ")) << run.Err;

@@ -59,6 +59,12 @@ const TTranslation kTranslations[] = {
     {"TabsInsideLinesBecomeBlanks", "while (a) {\n\thint\t\"a\tb\"\n}\n",
      "?(a): goto \"while1\"\ngoto \"endWhile1\"\n#while1\n\thint \"a b\"\n?(a): goto \"while1\"\n#endWhile1\n"},
     {"PlainBracePairsAreCopied", "{ a }\n", "{ a }\n"},
+    // A UTF-8 byte-order mark at the very start is no text of the script;
+    // anywhere else the bytes are copied.
+    {"ByteOrderMarkBeforeAKeywordIsDropped", "\xEF\xBB\xBFif (a) {x}\n",
+     "?(a): goto \"if1\"\ngoto \"endif1\"\n#if1\n\tx\n#endif1\n"},
+    {"ByteOrderMarkBeforeACommentIsDropped", "\xEF\xBB\xBF// note\nx\n", "x\n"},
+    {"ByteOrderMarkLaterIsText", "x\n\xEF\xBB\xBFy\n", "x\n\xEF\xBB\xBFy\n"},
 
     // case
     {"CaseWithoutDefaultEndsWithItsEndLabel", "case (_x) {\n 1: { a }\n 2, 3: { b\n c }\n}\n",

@@ -23,6 +23,15 @@ std::string Nested(int depth) {
     return source + std::string(static_cast<std::size_t>(depth), '}') + "\n";
 }
 
+// 1000 lines of "x", every hundredth with a block comment over three lines,
+// then last: far beyond the line map's first steps, with its lines shifted.
+std::string AfterManyComments(const std::string &last) {
+    std::string source;
+    for (int i = 1; i <= 1000; ++i)
+        source += i % 100 == 0 ? "x /* a\nb\n */ y\n" : "x\n";
+    return source + last;
+}
+
 const TDiagnosed kDiagnosed[] = {
     // Source preparation: all three checks run in one compilation.
     {"CommentNotClosedOnItsLineAndLaterChecksSeeItsText", "a\nb /* x\n\"\n",
@@ -68,6 +77,17 @@ const TDiagnosed kDiagnosed[] = {
      {Error(0, "conditionvariable of case-construct need to be closed"),
       Error(0, "case-construct without conditionvariable")}},
     {"CaseWithoutVariable", "case () { 1: {a} }\n", {Error(0, "case-construct without conditionvariable")}},
+    // A ")" before the "(" takes the parenthesis depth below zero: the
+    // condition never closes before the "{", and the ")" is not dropped unseen.
+    {"StrayCloserBeforeIfCondition", "x\nif ) (_a) {b}\n",
+     {Error(1, "if-construct without condition"), Warning(1, "Warn: if-construct with zero-length condition", -2)}},
+    {"StrayCloserBeforeCaseVariable", "x\ncase ) (_x) {1: {a}}\n",
+     {Error(1, "conditionvariable of case-construct need to be closed"),
+      Error(1, "case-construct without conditionvariable")}},
+    {"StrayCloserBeforeForConditions", "for ) (a; b; c) {x}\n",
+     {Error(0, "for-construct without conditions"), Error(0, "for-construct has only 1 conditions; need 3")}},
+    // Braces among the values of an arm are value text: no arm is read.
+    {"CaseBodyOfNestedBraces", "case (x) {{{{}}}}\n", {Error(0, "case-construct without conditions")}},
     {"CaseWithoutBlock", "a\ncase (_x)\n", {Error(1, "case-construct without block")}},
     {"CaseTextBetweenColonAndBrace", "case (_x) {\n 1: x {a}\n}\n",
      {Error(1, "Characters between \":\" and \"{\" are not allowed? Maybe you forget \"{}\"?")}},
@@ -87,6 +107,9 @@ const TDiagnosed kDiagnosed[] = {
      {Error(6, "if-construct without condition"), Warning(6, "Warn: if-construct with zero-length condition", -2)}},
     {"KeywordJoinedToAnEarlierLineByAComment", "a /* x\n\n */ if () {x}\n",
      {Warning(2, "Warn: if-construct with zero-length condition", -2)}},
+    {"ConstructFarDownAfterManyComments", AfterManyComments("if () {z}\n"),
+     {Warning(1020, "Warn: if-construct with zero-length condition", -2)}},
+    {"StringFarDownAfterManyComments", AfterManyComments("\"\n"), {Error(1020, "unclosed Stringliteral")}},
     {"DiagnosticsInsideBodiesAndAfterThem", "while (a) {\n\n  if () {x}\n}\nif () {y}\n",
      {Warning(2, "Warn: if-construct with zero-length condition", -2),
       Warning(4, "Warn: if-construct with zero-length condition", -2)}},

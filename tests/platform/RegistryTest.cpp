@@ -1,8 +1,12 @@
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "../TempDir.h"
 #include "BetterRegistry.h"
+#include "OrdinaryUser.h"
 
 namespace {
 
@@ -114,19 +118,176 @@ TEST(Registry, ReadOnlyKeysRefuseWritesAndPathsResolve) {
 
 TEST(Registry, ACorruptHiveIsMovedAsideAndTheProgramGoesOn) {
     TTempDir dir;
+    const std::string folder = dir / "j\xc3\xb6rg";  // "jörg" as the file system spells it
+    std::filesystem::create_directory(folder);
+    const std::string hive = folder + "/HKEY_CURRENT_USER.reg";
     const std::string broken = "Windows Registry Editor Version 5.00\r\n\r\n[HKEY_CURRENT_USER\\k]\r\n\"v\"=qword:1\r\n";
-    WriteTestFile(dir / "HKEY_CURRENT_USER.reg", broken);
-    TRegistryStore store(dir.Path().string());
+    WriteTestFile(hive, broken);
+    WriteTestFile(hive + ".corrupt", "an earlier backup");
+    TRegistryStore store(folder);
     TBetterRegistry registry(store);
     EXPECT_FALSE(registry.KeyExists("\\k"));
     ASSERT_EQ(store.Problems().size(), 1u);
-    EXPECT_NE(store.Problems()[0].find("line 4"), std::string::npos) << store.Problems()[0];
-    EXPECT_EQ(ReadTestFile(dir / "HKEY_CURRENT_USER.reg.corrupt"), broken);
+    const std::string &problem = store.Problems()[0];
+    EXPECT_NE(problem.find("line 4"), std::string::npos) << problem;
+    EXPECT_NE(problem.find("j\xf6rg/HKEY_CURRENT_USER.reg.corrupt.1 "), std::string::npos) << "Windows-1252 text";
+    EXPECT_EQ(ReadTestFile(hive + ".corrupt"), "an earlier backup");
+    EXPECT_EQ(ReadTestFile(hive + ".corrupt.1"), broken);
     ASSERT_TRUE(registry.OpenKey("k", true));
     registry.WriteInteger("v", 1);
     ASSERT_TRUE(registry.CloseKey());
-    TRegistryStore reread(dir.Path().string());
+    TRegistryStore reread(folder);
     EXPECT_TRUE(reread.Problems().empty());
+}
+
+// As an ordinary user (root reads any file): the file of mode 000 goes to a
+// backup that keeps its bytes, and the new file can be read next time.
+TEST(Registry, AnUnreadableHiveIsMovedAsideAndNotWrittenOver) {
+    TTempDir dir;
+    const std::string hive = dir / "HKEY_CURRENT_USER.reg";
+    const std::string settings =
+        "Windows Registry Editor Version 5.00\r\n\r\n[HKEY_CURRENT_USER\\k]\r\n\"v\"=\"old\"\r\n\r\n";
+    WriteTestFile(hive, settings);
+    ASSERT_EQ(::chmod(hive.c_str(), 0), 0);
+    const int result = AsOrdinaryUser(dir.Path(), [&] {
+        TRegistryStore store(dir.Path().string());
+        TBetterRegistry registry(store);
+        if (registry.KeyExists("\\k"))
+            return 1;
+        if (store.Problems().size() != 1 || store.Problems()[0].find("(Permission denied)") == std::string::npos)
+            return 2;
+        registry.OpenKey("k", true);
+        registry.WriteString("v", "new");
+        return registry.CloseKey() ? 0 : 3;
+    });
+    if (result == kNoOrdinaryUser)
+        GTEST_SKIP() << "running as root without the right to become an ordinary user";
+    ASSERT_EQ(result, 0);
+    ::chmod((hive + ".corrupt").c_str(), 0600);
+    EXPECT_EQ(ReadTestFile(hive + ".corrupt"), settings);
+    struct stat info {};
+    ASSERT_EQ(::stat(hive.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0600, 0600u);
+    EXPECT_NE(ReadTestFile(hive).find("\"v\"=\"new\""), std::string::npos);
+}
+
+// A corrupt hive in a folder that cannot be written: the session goes on
+// with defaults, says so, and never writes the file (in place would be
+// possible, and would destroy it).
+TEST(Registry, AHiveThatCannotBeMovedAsideIsLeftAlone) {
+    TTempDir dir;
+    const std::filesystem::path folder = dir.Path() / "settings";
+    std::filesystem::create_directory(folder);
+    const std::string hive = folder / "HKEY_CURRENT_USER.reg";
+    const std::string broken = "Windows Registry Editor Version 5.00\r\n[HKEY_CURRENT_USER\\k]\r\n\"v\"=\"cut";
+    WriteTestFile(hive, broken);
+    ASSERT_EQ(::chmod(folder.c_str(), 0555), 0);
+    const int result = AsOrdinaryUser(dir.Path(), [&] {
+        TRegistryStore store(folder.string());
+        TBetterRegistry registry(store);
+        registry.OpenKey("k", true);
+        registry.WriteString("v", "new");
+        if (store.Problems().size() != 1 || store.Problems()[0].find("could not be moved aside") == std::string::npos)
+            return 1;
+        const TFileResult saved = registry.CloseKey();
+        return !saved && saved.Error.find("left as it is") != std::string::npos ? 0 : 2;
+    });
+    ::chmod(folder.c_str(), 0755);
+    if (result == kNoOrdinaryUser)
+        GTEST_SKIP() << "running as root without the right to become an ordinary user";
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(ReadTestFile(hive), broken);
+}
+
+TEST(Registry, HiveFilesStayReadableForTheirOwnerUnderAnyUmask) {
+    TTempDir dir;
+    const mode_t old = ::umask(0777);
+    TRegistryStore store(dir.Path().string());
+    TBetterRegistry registry(store);
+    registry.OpenKey("k", true);
+    registry.WriteString("v", "x");
+    const TFileResult saved = registry.CloseKey();
+    ::umask(old);
+    ASSERT_TRUE(saved) << saved.Error;
+    struct stat info {};
+    ASSERT_EQ(::stat((dir / "HKEY_CURRENT_USER.reg").c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
+}
+
+TEST(Registry, TwoInstancesKeepEachOthersSettings) {
+    TTempDir dir;
+    const std::string folder = dir.Path().string();
+    {
+        TRegistryStore first(folder);
+        TBetterRegistry registry(first);
+        registry.OpenKey("software\\app", true);
+        for (const char *name : {"a", "b", "gone"})
+            registry.WriteString(name, "0");
+        registry.OpenKey("Styles", true);
+        registry.WriteInteger("Style", 1);
+        ASSERT_TRUE(registry.CloseKey());
+    }
+    TRegistryStore storeA(folder), storeB(folder);
+    TBetterRegistry a(storeA), b(storeB);
+    ASSERT_TRUE(a.OpenKey("software\\app", false));
+    ASSERT_TRUE(b.OpenKey("software\\app", false));
+
+    a.WriteString("a", "from A");
+    a.DeleteValue("gone");
+    ASSERT_TRUE(a.CloseKey());
+
+    b.WriteString("b", "from B");
+    b.WriteString("a", "0");  // written again as loaded, as a close writes every option: no change
+    b.WriteInteger("c", 3);
+    b.DeleteKey("Styles");
+    ASSERT_TRUE(b.CloseKey());
+
+    TRegistryStore reread(folder);
+    TBetterRegistry registry(reread);
+    ASSERT_TRUE(registry.OpenKeyReadOnly("software\\app"));
+    std::string text;
+    int32_t number = 0;
+    EXPECT_TRUE(registry.ReadString("a", text));
+    EXPECT_EQ(text, "from A");
+    EXPECT_TRUE(registry.ReadString("b", text));
+    EXPECT_EQ(text, "from B");
+    EXPECT_TRUE(registry.ReadInteger("c", number));
+    EXPECT_FALSE(registry.ValueExists("gone"));
+    EXPECT_FALSE(registry.KeyExists("Styles"));
+    // B sees A's value after its own save.
+    ASSERT_TRUE(b.OpenKeyReadOnly("\\software\\app"));
+    EXPECT_TRUE(b.ReadString("a", text));
+    EXPECT_EQ(text, "from A");
+}
+
+TEST(Registry, ConcurrentSavesOfTwoProcessesLoseNothing) {
+    TTempDir dir;
+    constexpr int kProcesses = 2, kSaves = 30;
+    pid_t children[kProcesses];
+    for (int p = 0; p < kProcesses; ++p) {
+        children[p] = ::fork();
+        ASSERT_GE(children[p], 0);
+        if (children[p] == 0) {
+            for (int i = 0; i < kSaves; ++i) {
+                TRegistryStore store(dir.Path().string());
+                TBetterRegistry registry(store);
+                registry.OpenKey("k", true);
+                registry.WriteInteger("p" + std::to_string(p) + "_" + std::to_string(i), i);
+                if (!registry.CloseKey())
+                    ::_exit(1);
+            }
+            ::_exit(0);
+        }
+    }
+    for (pid_t child : children) {
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    TRegistryStore store(dir.Path().string());
+    TBetterRegistry registry(store);
+    ASSERT_TRUE(registry.OpenKeyReadOnly("k"));
+    EXPECT_EQ(registry.ValueNames().size(), static_cast<std::size_t>(kProcesses * kSaves));
 }
 
 TEST(Registry, ReadsFilesOfTheSystemRegistryEditor) {
@@ -155,7 +316,11 @@ TEST(Registry, ReadsFilesOfTheSystemRegistryEditor) {
 }
 
 TEST(Registry, RejectsWhatItCannotRead) {
-    const char *const bad[] = {
+    std::string utf16Cut = "\xff\xfe";  // a whole file in UTF-16 but for its last byte
+    for (const char c : std::string_view("Windows Registry Editor Version 5.00\r\n"))
+        utf16Cut.append({c, '\0'});
+    utf16Cut.pop_back();
+    const std::string_view bad[] = {
         "REGEDIT4\r\n",
         "Windows Registry Editor Version 5.00\r\n\"v\"=\"before any key\"\r\n",
         "Windows Registry Editor Version 5.00\r\n[HKEY_LOCAL_MACHINE\\x]\r\n",
@@ -163,8 +328,14 @@ TEST(Registry, RejectsWhatItCannotRead) {
         "Windows Registry Editor Version 5.00\r\n[HKEY_CURRENT_USER\\x]\r\n\"v\"=hex:1,2zz\r\n",
         "Windows Registry Editor Version 5.00\r\n[HKEY_CURRENT_USER\\x]\r\n\"v\"=dword:123456789\r\n",
         "Windows Registry Editor Version 5.00\r\n[HKEY_CURRENT_USER\\x\\\\y]\r\n",
+        // Cut short: a hex list after a comma, at its continuation, a last
+        // line without its line break, UTF-16 inside a character.
+        "Windows Registry Editor Version 5.00\r\n[HKEY_CURRENT_USER\\x]\r\n\"v\"=hex:01,02,\r\n",
+        "Windows Registry Editor Version 5.00\r\n[HKEY_CURRENT_USER\\x]\r\n\"v\"=hex:01,02,\\\r\n",
+        "Windows Registry Editor Version 5.00\r\n[HKEY_CURRENT_USER\\x]\r\n\"v\"=dword:0000",
+        utf16Cut,
     };
-    for (const char *text : bad) {
+    for (const std::string_view text : bad) {
         TRegKey root;
         std::string error;
         EXPECT_FALSE(ParseRegFile(text, "HKEY_CURRENT_USER", root, error)) << text;

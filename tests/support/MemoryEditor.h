@@ -25,6 +25,7 @@ public:
     int Repaints = 0;
     std::map<int, std::pair<int, int>> Bookmarks;
     std::string Clipboard;
+    std::string LoadError;  // when set, loading a file fails with this reason
 
     void SetName(std::string name) override { EditorName = std::move(name); }
     std::string Name() const override { return EditorName; }
@@ -39,6 +40,8 @@ public:
     // Every line the editor shows, a last empty one included.
     TLineList Lines() const override { return FText.empty() ? TLineList() : TLineList::FromText(FText + "\r\n"); }
     TFileResult LoadFile(const std::string &path) override {
+        if (!LoadError.empty())
+            return TFileResult{false, LoadError};
         std::string bytes;
         TFileResult read = ReadFileBytes(path, bytes);
         if (read)
@@ -180,8 +183,10 @@ private:
 class TMemoryEditorFactory : public TEditorFactory {
 public:
     std::vector<TMemoryEditor *> Created;
+    std::string LoadError;  // given to every editor created
     std::unique_ptr<TEditor> CreateEditor() override {
         auto editor = std::make_unique<TMemoryEditor>();
+        editor->LoadError = LoadError;
         Created.push_back(editor.get());
         return editor;
     }

@@ -23,6 +23,7 @@ public:
     std::deque<std::optional<std::string>> SaveAnswers;      // for SaveDialog
     std::deque<std::vector<std::string>> OpenAnswers;        // for OpenDialog
     std::vector<std::string> DialogTitles;
+    std::vector<std::string> DialogPaths;  // where each file dialog started
 
     // Messages with OK only need no queued answer.
     TPromptResult MessageBox(std::string_view text, TPromptKind kind, TPromptButtons buttons) override {
@@ -32,12 +33,14 @@ public:
         return Next(Answers, "message box: " + std::string(text));
     }
     std::optional<std::string> SaveDialog(std::string_view title, std::string_view, std::string_view,
-                                          std::string_view) override {
+                                          std::string_view initialPath) override {
         DialogTitles.emplace_back(title);
+        DialogPaths.emplace_back(initialPath);
         return Next(SaveAnswers, "save dialog: " + std::string(title));
     }
-    std::vector<std::string> OpenDialog(std::string_view title, std::string_view) override {
+    std::vector<std::string> OpenDialog(std::string_view title, std::string_view, std::string_view folder) override {
         DialogTitles.emplace_back(title);
+        DialogPaths.emplace_back(folder);
         return Next(OpenAnswers, "open dialog: " + std::string(title));
     }
 

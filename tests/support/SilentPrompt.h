@@ -13,5 +13,5 @@ public:
                                           std::string_view) override {
         return std::nullopt;
     }
-    std::vector<std::string> OpenDialog(std::string_view, std::string_view) override { return {}; }
+    std::vector<std::string> OpenDialog(std::string_view, std::string_view, std::string_view) override { return {}; }
 };

@@ -2,42 +2,33 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QTabWidget>
+#include <QLabel>
 #include <QListWidget>
+#include <QStatusBar>
 #include <QMenu>
+#include <QSignalSpy>
 #include <QTest>
+#include <QToolBar>
+#include <QToolButton>
 #include <filesystem>
 #include <gtest/gtest.h>
 
 #include "../TempDir.h"
+#include "EditorArea.h"
+#include "MainActions.h"
 #include "ScintillaEditor.h"
 #include "ScriptedPrompt.h"
 #include "TabStrip.h"
 #include "MainWindow.h"
+#include "MainWindowRig.h"
+#include "QtPrompt.h"
 
 namespace {
 
-class MainWindowTest : public testing::Test {
+class MainWindowTest : public testing::Test, protected TMainWindowRig {
 protected:
-    TTempDir Dir;
-    TScriptedPrompt Prompt;
-
-    MainWindowTest() {
-        std::filesystem::create_directory(Dir / "program");
-        for (const char *file : {"comref.xml", "objref.xml"})
-            std::filesystem::copy_file(std::string(KREL_DATA_DIR) + "/" + file, Dir / "program" + "/" + file);
-    }
-    std::unique_ptr<TForm1> Start(std::vector<std::string> files = {}) {
-        TForm1Setup setup{Dir / "settings", Dir / "program", &Prompt, std::move(files)};
-        auto window = std::make_unique<TForm1>(setup);
-        window->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-        return window;
-    }
-    std::string File(const std::string &name, const std::string &content) {
-        WriteTestFile(Dir / name, content);
-        return Dir / name;
-    }
     static TScintillaEditor &EditorOf(TForm1 &window, int index) {
         return static_cast<TScintillaEditor &>(*window.Workspace().Document(index).Editor);
     }
@@ -92,6 +83,34 @@ TEST_F(MainWindowTest, CompilingListsErrorsJumpsAndPaintsTheLine) {
     EXPECT_NE(plainLine, QColor(255, 193, 193));
 }
 
+TEST_F(MainWindowTest, TheErrorListNamesFilesWithTheirOwnLetters) {
+    auto window = Start({File("j\xC3\xB6rg.krel", "if (a) {\n")});
+    window->Action("CompileFileAction")->trigger();
+    ASSERT_EQ(window->ErrorList()->count(), 1);
+    EXPECT_EQ(window->ErrorList()->item(0)->text(), QString::fromUtf8("[ERROR -1] j\xC3\xB6rg.krel(1): Unclosed Block"));
+}
+
+TEST_F(MainWindowTest, EveryDiagnosticLineIsPaintedWhereverTheViewStands) {
+    std::string text;
+    for (int i = 0; i < 300; ++i)
+        text += "hint \"unclosed\n";
+    auto window = Start({File("many.krel", text)});
+    window->Action("CompileFileAction")->trigger();
+    ASSERT_EQ(window->ErrorList()->count(), 300);
+    TScintillaEditor &editor = EditorOf(*window, 0);
+    QApplication::processEvents();
+    const int shownBefore = static_cast<int>(editor.SendScintilla(QsciScintilla::SCI_LINESONSCREEN));
+    window->DebugPanel()->hide();  // the editor grows; nothing scrolls
+    QApplication::processEvents();
+    const int shownAfter = static_cast<int>(editor.SendScintilla(QsciScintilla::SCI_LINESONSCREEN));
+    ASSERT_GT(shownAfter, shownBefore);
+    const QImage shot = editor.viewport()->grab().toImage();
+    const int lineHeight = editor.textHeight(0);
+    EXPECT_EQ(shot.pixelColor(shot.width() - 5, (shownAfter - 1) * lineHeight + lineHeight / 2),
+              QColor(255, 193, 193))
+        << "a line that came into view without scrolling";
+}
+
 TEST_F(MainWindowTest, CompilingWritesTheScriptBesideAndOpensItBehind) {
     const std::string source = File("a.b.krel", "while (_i < 3) {\n  _i = _i + 1\n}\n");
     auto window = Start({source});
@@ -112,6 +131,16 @@ TEST_F(MainWindowTest, CtrlTabReturnsToThePreviousDocument) {
     QTest::keyRelease(window->windowHandle(), Qt::Key_Control, Qt::NoModifier);
     EXPECT_NE(window->Workspace().CurrentDocument(), b);
     EXPECT_EQ(window->TabStrip()->currentIndex(), window->Workspace().CurrentDocument());
+
+    // A modal dialog keeps Ctrl+Tab for itself.
+    QDialog dialog(window.get());
+    dialog.setModal(true);
+    dialog.show();
+    const int shown = window->Workspace().CurrentDocument();
+    QTest::keyPress(dialog.windowHandle(), Qt::Key_Control, Qt::ControlModifier);
+    QTest::keyClick(dialog.windowHandle(), Qt::Key_Tab, Qt::ControlModifier);
+    QTest::keyRelease(dialog.windowHandle(), Qt::Key_Control, Qt::NoModifier);
+    EXPECT_EQ(window->Workspace().CurrentDocument(), shown);
 }
 
 TEST_F(MainWindowTest, OpenFilesComeBackOnTheNextStart) {
@@ -138,16 +167,39 @@ TEST_F(MainWindowTest, SavingAndTheSaveQuestionAtClose) {
     EXPECT_EQ(window->Workspace().Count(), 0);
 }
 
-TEST_F(MainWindowTest, ComingBackToTheApplicationOffersChangedFiles) {
+TEST_F(MainWindowTest, ComingBackToTheApplicationOffersChangedFilesOncePerReturn) {
     const std::string path = File("c.sqs", "old\n");
     auto window = Start({path});
     WriteTestFile(path, "new\n");
     std::filesystem::last_write_time(path, std::filesystem::last_write_time(path) + std::chrono::seconds(10));
-    Prompt.Answers = {prYes};
+    const auto leaveAndReturn = [] {
+        QApplicationStateChangeEvent inactive(Qt::ApplicationInactive);
+        QApplication::sendEvent(qApp, &inactive);
+        QApplicationStateChangeEvent active(Qt::ApplicationActive);
+        QApplication::sendEvent(qApp, &active);
+        QApplication::processEvents();
+    };
+    QTest::qWait(1100);  // the window's own showing is no longer in the way
+    Prompt.Answers = {prNo};
+    leaveAndReturn();
+    ASSERT_EQ(Prompt.Messages.size(), 1u);
+    EXPECT_TRUE(Prompt.Messages.back().Text.ends_with("Do you want to reaload it? (Possible loose of all changes!)"));
     QApplicationStateChangeEvent active(Qt::ApplicationActive);
     QApplication::sendEvent(qApp, &active);
-    ASSERT_FALSE(Prompt.Messages.empty());
-    EXPECT_TRUE(Prompt.Messages.back().Text.ends_with("Do you want to reaload it? (Possible loose of all changes!)"));
+    QApplication::processEvents();
+    EXPECT_EQ(Prompt.Messages.size(), 1u) << "becoming active again without having left asks nothing";
+
+    // One of the program's own windows comes and goes: the focus wanders, no question.
+    QDialog dialog(window.get());
+    dialog.show();
+    dialog.hide();
+    leaveAndReturn();
+    EXPECT_EQ(Prompt.Messages.size(), 1u);
+
+    QTest::qWait(1100);
+    Prompt.Answers = {prYes};
+    leaveAndReturn();
+    EXPECT_EQ(Prompt.Messages.size(), 2u) << "an unchanged No is asked again at the next return";
     EXPECT_EQ(EditorOf(*window, window->Workspace().FindDocument(path)).Lines()[0], "new");
 }
 
@@ -201,6 +253,94 @@ TEST_F(MainWindowTest, PaneTogglesOpenAndCloseTheirPages) {
     EXPECT_EQ(left->width(), 0);
 }
 
+TEST_F(MainWindowTest, EveryShortcutReachesItsCommandWhileTheEditorHasTheFocus) {
+    auto window = Start();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    TScintillaEditor &editor = EditorOf(*window, 0);
+    editor.setFocus();
+    const std::string text = editor.Lines().Text();
+    int checked = 0;
+    for (QAction *action : window->actions()) {
+        if (action->shortcut().isEmpty() || !action->isEnabled())
+            continue;
+        // Only whether the key arrives matters here, not what the command does.
+        QObject::disconnect(action, &QAction::triggered, nullptr, nullptr);
+        QSignalSpy triggered(action, &QAction::triggered);
+        editor.setFocus();
+        QTest::keySequence(&editor, action->shortcut());
+        EXPECT_EQ(triggered.count(), 1) << action->objectName().toStdString() << " "
+                                        << action->shortcut().toString().toStdString();
+        ++checked;
+    }
+    EXPECT_GE(checked, 35);
+    EXPECT_EQ(editor.Lines().Text(), text) << "no key changed the text";
+    EXPECT_FALSE(window->Workspace().Document(0).Modified);
+}
+
+TEST_F(MainWindowTest, HelpOnAFocusedEditorShowsTheCommandReferenceAndNeverHidesIt) {
+    auto window = Start();
+    auto *right = window->findChild<QTabWidget *>(QStringLiteral("RightPane"));
+    for (int press = 0; press < 2; ++press) {
+        EditorOf(*window, 0).setFocus();
+        window->Action("HelpAction")->trigger();
+        EXPECT_GT(right->width(), 0) << "press " << press;
+        EXPECT_EQ(right->currentIndex(), 0);
+    }
+}
+
+TEST_F(MainWindowTest, TheStatusBarFollowsTheInsertKeyAtOnce) {
+    auto window = Start();
+    TScintillaEditor &editor = EditorOf(*window, 0);
+    editor.setFocus();
+    QTest::keyClick(&editor, Qt::Key_Insert);
+    EXPECT_EQ(window->StatusText(2), "OVR");
+    QTest::keyClick(&editor, Qt::Key_Insert);
+    EXPECT_EQ(window->StatusText(2), "INS");
+}
+
+TEST_F(MainWindowTest, LineNumbersAndTheStatusBarFitSevenDigitLines) {
+    std::string text;
+    for (int i = 0; i < 1'000'001; ++i)
+        text += "x\n";
+    auto window = Start({File("long.sqs", text)});
+    TScintillaEditor &editor = EditorOf(*window, 0);
+    editor.setFocus();
+    editor.SetCaret(1'000'001, 1);
+    QApplication::processEvents();
+    const QFontMetrics margin(editor.font());
+    EXPECT_GT(editor.marginWidth(0), margin.horizontalAdvance(QStringLiteral("1000001")));
+    QLabel *panel = nullptr;
+    for (QLabel *label : window->statusBar()->findChildren<QLabel *>())
+        if (label->text() == QStringLiteral("Line 1000001, Column 1"))
+            panel = label;
+    ASSERT_NE(panel, nullptr);
+    QTest::qWait(50);  // the status bar lays its panels out again
+    EXPECT_GE(panel->width(), panel->fontMetrics().horizontalAdvance(panel->text()));
+}
+
+TEST_F(MainWindowTest, WebEntriesShowTheAddressWhenNoBrowserStarts) {
+    std::vector<std::string> opened;
+    bool browser = true;
+    TForm1Setup setup{Dir / "settings", Dir / "program", &Prompt, {}, [&](const std::string &url) {
+                          opened.push_back(url);
+                          return browser;
+                      }};
+    TForm1 window(setup);
+    window.Action("HomepageAction")->trigger();
+    EXPECT_EQ(opened.size(), 1u);
+    EXPECT_TRUE(Prompt.Messages.empty());
+    browser = false;
+    window.Action("ForumAction")->trigger();
+    ASSERT_EQ(Prompt.Messages.size(), 1u);
+    EXPECT_EQ(Prompt.Messages[0].Text, "No web browser could be started. The page is at:\r\n\r\n" + opened.back());
+}
+
+TEST(QtPromptFilters, ShowEachPatternOnce) {
+    EXPECT_EQ(TQtPrompt::QtFilter("Extended SQS (*.krel)|*.krel|Support Files|*.krel;*.sqs|All Files  (*.*)|*.*"),
+              QStringLiteral("Extended SQS (*.krel);;Support Files (*.krel *.sqs);;All Files  (*.*)"));
+}
+
 TEST_F(MainWindowTest, ThePopupOnTheTabStripOffersNoClipboardOrBookmarks) {
     auto window = Start({File("a.sqs", "a\n"), File("b.sqs", "b\n")});
     const QPoint onFirstTab = window->TabStrip()->tabRect(0).center();
@@ -222,6 +362,48 @@ TEST_F(MainWindowTest, ThePopupOnTheTabStripOffersNoClipboardOrBookmarks) {
     popup->close();
 }
 
+// The program looks the same on every desktop: each command has a picture of
+// our own, and no toolbar falls back to its caption.
+TEST_F(MainWindowTest, EveryCommandHasOurIconAndToolbarsShowIconsOnly) {
+    auto window = Start();
+    for (const TActionDef &definition : MainActions()) {
+        const QIcon icon = window->Action(definition.Name)->icon();
+        ASSERT_FALSE(icon.isNull()) << definition.Name;
+        for (const int size : {16, 22, 32, 48}) {
+            const QImage picture = icon.pixmap(size, size).toImage();
+            bool drawn = false;
+            for (int y = 0; y < picture.height() && !drawn; ++y)
+                for (int x = 0; x < picture.width() && !drawn; ++x)
+                    drawn = qAlpha(picture.pixel(x, y)) != 0;
+            EXPECT_TRUE(drawn) << definition.Name << " at " << size;
+        }
+    }
+    int buttons = 0;
+    for (QToolBar *toolbar : window->findChildren<QToolBar *>())
+        for (QAction *entry : toolbar->actions()) {
+            auto *button = qobject_cast<QToolButton *>(toolbar->widgetForAction(entry));
+            if (entry->isSeparator() || !button)
+                continue;
+            ++buttons;
+            EXPECT_FALSE(entry->icon().isNull()) << entry->objectName().toStdString();
+            EXPECT_EQ(button->toolButtonStyle(), Qt::ToolButtonIconOnly) << entry->objectName().toStdString();
+        }
+    EXPECT_GE(buttons, 16);  // at least the three bars and the close button at the band's end
+}
+
+TEST_F(MainWindowTest, TheLogoShowsOnTheBackgroundWhenNoDocumentIsOpen) {
+    auto window = Start();
+    Prompt.Answers = {prNo};
+    window->Action("CloseFileAction")->trigger();
+    ASSERT_EQ(window->Workspace().Count(), 0);
+    auto *area = window->findChild<TEditorArea *>();
+    ASSERT_NE(area, nullptr);
+    const QImage shown = area->grab().toImage();
+    const QRgb background = area->palette().color(QPalette::Dark).rgb();
+    EXPECT_EQ(shown.pixel(1, 1), background);
+    EXPECT_NE(shown.pixel(shown.width() / 2, shown.height() / 2), background);
+}
+
 TEST_F(MainWindowTest, FilesLoadWithEveryKindOfBreakAndBreaksAcrossReadPieces) {
     // Short lines up to one byte before the 8 MB a read takes, so the next CR LF straddles two reads.
     std::string wide;
@@ -239,10 +421,3 @@ TEST_F(MainWindowTest, FilesLoadWithEveryKindOfBreakAndBreaksAcrossReadPieces) {
 }
 
 }  // namespace
-
-int main(int argc, char **argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

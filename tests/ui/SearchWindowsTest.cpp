@@ -8,11 +8,10 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
-#include <filesystem>
 #include <gtest/gtest.h>
 
-#include "../TempDir.h"
 #include "MainWindow.h"
+#include "MainWindowRig.h"
 #include "ManualReplaceForm.h"
 #include "ReplaceForm.h"
 #include "ScintillaEditor.h"
@@ -181,17 +180,11 @@ TEST_F(SearchWindowsTest, AWindowLetsGoOfTheEditorOfAClosedDocument) {
 // Through the main window: the Edit commands reach the windows, and closing
 // documents under a shown replace bar and dialog turns them to the active
 // document, then hides them.
-TEST(SearchCommandsTest, EditCommandsDriveTheWindowsAndClosingDocumentsLetsGoOfTheirEditors) {
-    TTempDir dir;
-    TScriptedPrompt prompt;
-    std::filesystem::create_directory(dir / "program");
-    for (const char *file : {"comref.xml", "objref.xml"})
-        std::filesystem::copy_file(std::string(KREL_DATA_DIR) + "/" + file, dir / "program" + "/" + file);
-    WriteTestFile(dir / "a.sqs", "ab ab");
-    WriteTestFile(dir / "b.sqs", "x ab");
-    TForm1 window({dir / "settings", dir / "program", &prompt, {dir / "a.sqs", dir / "b.sqs"}});
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+class SearchCommandsTest : public testing::Test, protected TMainWindowRig {};
+
+TEST_F(SearchCommandsTest, EditCommandsDriveTheWindowsAndClosingDocumentsLetsGoOfTheirEditors) {
+    auto started = Start({File("a.sqs", "ab ab"), File("b.sqs", "x ab")});
+    TForm1 &window = *started;
     QStringList editMenu;
     for (QAction *entry : window.menuBar()->actions().at(1)->menu()->actions())
         editMenu << entry->text();
@@ -225,14 +218,14 @@ TEST(SearchCommandsTest, EditCommandsDriveTheWindowsAndClosingDocumentsLetsGoOfT
     EXPECT_EQ(std::string(a.Text()), "Q Q");
 
     window.Action("ReplaceAction")->trigger();
-    prompt.Answers = {prNo};  // do not save a
+    Prompt.Answers = {prNo};  // do not save a
     window.Action("CloseFileAction")->trigger();
     QApplication::processEvents();
     EXPECT_FALSE(window.ReplaceForm()->isVisible());
     Button(*window.ReplaceForm(), "Replace &All").click();
     window.Action("FindNextAction")->trigger();
-    EXPECT_EQ(prompt.Messages.size(), 2u);
-    EXPECT_EQ(prompt.Messages[0].Text, "2 occurences replaced.");
+    EXPECT_EQ(Prompt.Messages.size(), 2u);
+    EXPECT_EQ(Prompt.Messages[0].Text, "2 occurences replaced.");
 }
 
 }  // namespace

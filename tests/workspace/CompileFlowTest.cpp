@@ -11,7 +11,12 @@ protected:
     TKRELCompiler Compiler;
     TCompileFlow Flow{Workspace, Prompt, View, Compiler};
 
-    std::optional<TColor> ColourOfCurrent(int line) { return LineColour(*Workspace.Current(), line); }
+    std::optional<TColor> ColourOfCurrent(int line) {
+        for (const auto &[marked, colour] : LineColours(*Workspace.Current()))
+            if (marked == line)
+                return colour;
+        return std::nullopt;
+    }
 };
 
 TEST_F(CompileFlowTest, WritesBesideTheSourceAndOpensTheResultBehindIt) {
@@ -122,6 +127,16 @@ TEST_F(CompileFlowTest, ErrorsAreListedMarkedAndJumpedTo) {
     Workspace.ActivateDocument(0);
     EXPECT_EQ(View.ErrorLines.size(), 1u);
     EXPECT_TRUE(View.ErrorsVisible);
+}
+
+TEST_F(CompileFlowTest, AJumpToAMissingLabelIsAWarningOnItsSourceLine) {
+    Workspace.OpenDocumentFile(File("jump.krel", "// loop\nif (_a) {\n  goto \"nowhere\"\n}\n#there\n"), false);
+    Flow.CompileFile();
+    ASSERT_EQ(View.ErrorLines.size(), 1u);
+    EXPECT_TRUE(View.ErrorLines[0].starts_with("[WARN ")) << View.ErrorLines[0];
+    EXPECT_NE(View.ErrorLines[0].find("jump.krel(3): "), std::string::npos) << View.ErrorLines[0];
+    EXPECT_EQ(Prompt.Messages.front().Text, "Compiler: Warnings occur while compiling the Source...");
+    EXPECT_TRUE(std::filesystem::exists(Dir / "jump.sqs")) << "warnings still write the script";
 }
 
 TEST_F(CompileFlowTest, CheckSyntaxWritesNothing) {

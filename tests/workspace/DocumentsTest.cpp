@@ -1,5 +1,6 @@
 // Documents and tabs: opening, naming, switching, saving, closing, reloading.
 
+#include "PathText.h"
 #include "WorkspaceFixture.h"
 
 namespace {
@@ -64,6 +65,42 @@ TEST_F(WorkspaceTest, OpeningAnOpenFileAsksAndKeepsUnsavedEditsOfAnUnchangedFile
     Prompt.Answers = {prNo};
     Workspace.OpenDocumentFile(path, false);
     EXPECT_EQ(Workspace.CurrentDocument(), 0) << "both answers switch to the document";
+}
+
+TEST_F(WorkspaceTest, FileDialogsStartWhereTheUserWorksAndSayWhyAFileDidNotOpen) {
+    std::filesystem::create_directory(Dir / "work");
+    Workspace.OpenDocumentFile(File("work/a.sqs"), false);
+    Prompt.OpenAnswers = {{}};
+    Workspace.OpenWithDialog();
+    EXPECT_EQ(Prompt.DialogPaths.back(), Dir / "work") << "the current document's folder";
+    Workspace.NewDocument(tpKREL);
+    Prompt.SaveAnswers = {std::nullopt};
+    Workspace.SaveDocument(1, false);
+    EXPECT_EQ(Prompt.DialogPaths.back(), Dir / "work/Edit1.krel") << "the folder last used and the tab's name";
+
+    Editors.LoadError = "Permission denied";
+    Prompt.OpenAnswers = {{File("locked.sqs")}};
+    Workspace.OpenWithDialog();
+    EXPECT_EQ(Workspace.Count(), 2);
+    EXPECT_EQ(Prompt.Messages.back().Text, "The file " + Dir / "locked.sqs" + " could not be opened: Permission denied");
+}
+
+TEST_F(WorkspaceTest, PathsInMessagesAreShownAsTheLettersTheyAre) {
+    Workspace.OpenDocumentFile(Dir / "j\xC3\xB6rg.sqs", false);  // UTF-8 on disk
+    ASSERT_EQ(Prompt.Messages.size(), 1u);
+    EXPECT_EQ(Prompt.Messages[0].Text, PathToText(Dir.Path().string()) + "/j\xF6rg.sqs does not exists.");  // Windows-1252 text
+}
+
+TEST_F(WorkspaceTest, AChangeWithinTheSameSecondIsNoticed) {
+    const std::string path = File("quick.sqs", "one");
+    Workspace.OpenDocumentFile(path, false);
+    // Another program replaces the file at once, with as many bytes.
+    WriteTestFile(path + ".new", "two");
+    std::filesystem::rename(path + ".new", path);
+    Prompt.Answers = {prYes};
+    Workspace.CheckExternalChanges();
+    ASSERT_EQ(Prompt.Messages.size(), 1u);
+    EXPECT_EQ(EditorOf(0).Lines()[0], "two");
 }
 
 TEST_F(WorkspaceTest, OneFileReachedByTwoPathsIsOneDocument) {

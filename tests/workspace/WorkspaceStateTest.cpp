@@ -49,6 +49,7 @@ TEST_F(WorkspaceStateTest, TheFirstStartWritesTheDefaults) {
     EXPECT_EQ(Value(run.Store, TWorkspaceState::kHistoryKey, "tab_history"), "");
     EXPECT_EQ(Value(run.Store, key + std::string("\\Comment"), "Style"), "<missing>");
     EXPECT_EQ(run.Workspace.Count(), 0);
+    EXPECT_EQ(run.State.ExplorerPath, std::getenv("HOME")) << "the explorer starts in the home folder";
 }
 
 TEST_F(WorkspaceStateTest, OpenFilesComeBackAndAnUntitledOneSpoilsTheStoredHistory) {

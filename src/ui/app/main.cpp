@@ -1,4 +1,5 @@
-// krel-edit: the editor. Files named on the command line are opened.
+// krel-edit: the editor. Files named on the command line are opened;
+// "--print-pdf OUT.pdf FILE" prints FILE into a PDF without a window.
 
 #include <QApplication>
 #include <QAction>
@@ -6,11 +7,16 @@
 #include <QTimer>
 #include <clocale>
 #include <cstdio>
+#include <cstring>
 
 #include "RegistryStore.h"
+#include "Icons.h"
 #include "MainWindow.h"
+#include "PdfPrint.h"
 
 int main(int argc, char **argv) {
+    if (argc > 1 && std::strcmp(argv[1], "--print-pdf") == 0)
+        return PrintPdfCommand(argc, argv);
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
         qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         std::fputs("krel-edit: no display to show the window on (DISPLAY and WAYLAND_DISPLAY are not set).\n", stderr);
@@ -19,6 +25,7 @@ int main(int argc, char **argv) {
     QApplication application(argc, argv);
     std::setlocale(LC_TIME, "");
     QApplication::setApplicationName(QStringLiteral("KREL-Edit"));
+    QApplication::setWindowIcon(KrelIcon("krel-edit"));
     TForm1Setup setup;
     setup.SettingsFolder = TRegistryStore::DefaultFolder();
     setup.ProgramFolder = QCoreApplication::applicationDirPath().toStdString();

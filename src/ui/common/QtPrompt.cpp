@@ -31,6 +31,8 @@ TPromptResult TQtPrompt::MessageBox(std::string_view text, TPromptKind kind, TPr
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::NoToAll | QMessageBox::YesToAll);
         noToAll = box.button(QMessageBox::NoToAll);
         yesToAll = box.button(QMessageBox::YesToAll);
+        // With two "no" buttons the box would ignore Esc; Esc answers No.
+        box.setEscapeButton(QMessageBox::No);
         break;
     }
     box.exec();
@@ -58,9 +60,11 @@ TPromptResult TQtPrompt::MessageBox(std::string_view text, TPromptKind kind, TPr
 QString TQtPrompt::QtFilter(std::string_view filter) {
     const QStringList parts = ToQString(filter).split(QLatin1Char('|'));
     QStringList filters;
-    for (qsizetype i = 0; i + 1 < parts.size(); i += 2)
-        filters << parts[i] + QStringLiteral(" (") + QString(parts[i + 1]).replace(QLatin1Char(';'), QLatin1Char(' ')) +
-                       QLatin1Char(')');
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        const QString patterns = QString(parts[i + 1]).replace(QLatin1Char(';'), QLatin1Char(' '));
+        filters << (parts[i].contains(QLatin1Char('(')) ? parts[i]
+                                                         : parts[i] + QStringLiteral(" (") + patterns + QLatin1Char(')'));
+    }
     return filters.join(QStringLiteral(";;"));
 }
 
@@ -74,9 +78,12 @@ std::optional<std::string> TQtPrompt::SaveDialog(std::string_view title, std::st
     return dialog.selectedFiles().front().toStdString();
 }
 
-std::vector<std::string> TQtPrompt::OpenDialog(std::string_view title, std::string_view filter) {
+std::vector<std::string> TQtPrompt::OpenDialog(std::string_view title, std::string_view filter,
+                                               std::string_view folder) {
     std::vector<std::string> files;
-    for (const QString &file : QFileDialog::getOpenFileNames(FParent, ToQString(title), QString(), QtFilter(filter)))
+    for (const QString &file : QFileDialog::getOpenFileNames(FParent, ToQString(title),
+                                                             QString::fromStdString(std::string(folder)),
+                                                             QtFilter(filter)))
         files.push_back(file.toStdString());
     return files;
 }

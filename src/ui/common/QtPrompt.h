@@ -16,9 +16,11 @@ public:
     TPromptResult MessageBox(std::string_view text, TPromptKind kind, TPromptButtons buttons) override;
     std::optional<std::string> SaveDialog(std::string_view title, std::string_view filter,
                                           std::string_view defaultExtension, std::string_view initialPath) override;
-    std::vector<std::string> OpenDialog(std::string_view title, std::string_view filter) override;
+    std::vector<std::string> OpenDialog(std::string_view title, std::string_view filter,
+                                        std::string_view folder) override;
 
-    // "Caption|pattern|…" with ";" between patterns, as Qt writes filters.
+    // "Caption|pattern|…" with ";" between patterns, as Qt writes filters:
+    // "Caption (pattern pattern)", the patterns added unless the caption shows them already.
     static QString QtFilter(std::string_view filter);
 
 private:

@@ -3,9 +3,10 @@
 #include <QDialogButtonBox>
 #include <QListWidget>
 #include <QPushButton>
-#include <QStyle>
 #include <QTabWidget>
 #include <QVBoxLayout>
+
+#include "Icons.h"
 
 TNewFileForm::TNewFileForm(QWidget *parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Objectgallery"));
@@ -14,10 +15,9 @@ TNewFileForm::TNewFileForm(QWidget *parent) : QDialog(parent) {
     FEntries = new QListWidget(pages);
     FEntries->setViewMode(QListView::IconMode);
     FEntries->setIconSize(QSize(32, 32));
-    const QIcon script = style()->standardIcon(QStyle::SP_FileDialogDetailedView);
-    FEntries->addItem(new QListWidgetItem(script, QStringLiteral("KREL-File")));
-    FEntries->addItem(new QListWidgetItem(script, QStringLiteral("SQS-File")));
-    FEntries->addItem(new QListWidgetItem(style()->standardIcon(QStyle::SP_FileIcon), QStringLiteral("Textfile")));
+    FEntries->addItem(new QListWidgetItem(KrelIcon("krel-edit-krel"), QStringLiteral("KREL-File")));
+    FEntries->addItem(new QListWidgetItem(KrelIcon("krel-edit-sqs"), QStringLiteral("SQS-File")));
+    FEntries->addItem(new QListWidgetItem(KrelIcon("file-text"), QStringLiteral("Textfile")));
     pages->addTab(FEntries, QStringLiteral("New"));
     layout->addWidget(pages);
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);

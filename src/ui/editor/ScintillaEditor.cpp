@@ -1,14 +1,17 @@
 #include "ScintillaEditor.h"
 
+#include <Qsci/qscicommand.h>
+#include <Qsci/qscicommandset.h>
 #include <QKeyEvent>
+#include <array>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <QScrollBar>
 
 #include "EditorAccessibility.h"
+#include "Icons.h"
 #include "QtText.h"
 #include "SynLexer.h"
 
@@ -29,6 +32,18 @@ constexpr unsigned long kChangeEvents = B::SC_MOD_INSERTTEXT | B::SC_MOD_DELETET
 // matches in a large file take minutes.
 constexpr unsigned long kQuietEvents = B::SC_MOD_BEFOREINSERT | B::SC_MOD_BEFOREDELETE;
 
+// Bookmark n's glyph in the gutter: a ribbon with its number, drawn once for
+// all editors.
+const QImage &BookmarkGlyph(int number) {
+    static const std::array<QImage, 10> glyphs = [] {
+        std::array<QImage, 10> images;
+        for (int n = 0; n < 10; ++n)
+            images[n] = KrelIcon("bookmark-" + std::to_string(n)).pixmap(16, 16).toImage();
+        return images;
+    }();
+    return glyphs[number];
+}
+
 }  // namespace
 
 TScintillaEditor::TScintillaEditor(QWidget *parent) : QsciScintilla(parent) {
@@ -40,11 +55,13 @@ TScintillaEditor::TScintillaEditor(QWidget *parent) : QsciScintilla(parent) {
     setMarginWidth(1, 16);
     setMarginSensitivity(1, false);
     for (int n = 0; n <= 9; ++n)
-        markerDefine(QsciScintilla::Bookmark, n);
+        markerDefine(BookmarkGlyph(n), n);
     setMarginMarkerMask(1, 0x3FF);
     Send(SCI_SETMODEVENTMASK, kChangeEvents);
     connect(this, &QsciScintillaBase::SCN_MODIFIED, this,
-            [this](int position, int type, const char *, int, int, int, int, int, int, int) {
+            [this](int position, int type, const char *, int, int linesAdded, int, int, int, int, int) {
+                if (linesAdded != 0)
+                    FitLineNumberMargin();
                 if (FLoading)
                     return;
                 if (FQuietDepth > 0)
@@ -56,7 +73,6 @@ TScintillaEditor::TScintillaEditor(QWidget *parent) : QsciScintilla(parent) {
         if (!FLoading && OnStatusChanged)
             OnStatusChanged();
     });
-    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { RefreshLineColours(); });
 }
 
 TScintillaEditor::~TScintillaEditor() { setLexer(nullptr); }
@@ -197,6 +213,7 @@ void TScintillaEditor::EndQuietChanges() {
     if (FQuietDepth == 0 || --FQuietDepth > 0)
         return;
     Send(SCI_SETMODEVENTMASK, kChangeEvents);
+    FitLineNumberMargin();  // lines added while quiet were not reported
     if (FQuietFirstChange != LONG_MAX && OnTextChanged)
         OnTextChanged(LineOfPosition(FQuietFirstChange));
 }
@@ -301,7 +318,6 @@ void TScintillaEditor::ApplyOptions(const TSynEditOptions &options) {
     viewport()->setAcceptDrops(options.DragDropEditing);
     Send(SCI_SETENDATLASTLINE, options.ScrollPastEof ? 0 : 1);
     Send(SCI_SETVIRTUALSPACEOPTIONS, options.ScrollPastEol ? SCVS_USERACCESSIBLE : SCVS_NONE);
-    setMarginWidth(0, options.ShowLineNumbers ? QStringLiteral("000000") : QString());
     setMarginLineNumbers(0, options.ShowLineNumbers);
     Send(SCI_SETHSCROLLBAR, options.ShowScrollBars ? 1 : 0);
     setVerticalScrollBarPolicy(options.ShowScrollBars ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
@@ -310,6 +326,20 @@ void TScintillaEditor::ApplyOptions(const TSynEditOptions &options) {
     setMarginsFont(font);
     if (FLexer)
         FLexer->SetBaseFont(font);
+    FMarginDigits = -1;  // the font may have changed
+    FitLineNumberMargin();
+}
+
+// The line number margin holds the largest line number and a digit to spare, at least six digits' width.
+void TScintillaEditor::FitLineNumberMargin() {
+    int digits = 0;
+    if (FOptions.ShowLineNumbers)
+        for (int count = std::max(lines(), 99999); count > 0; count /= 10)
+            ++digits;
+    if (digits == FMarginDigits)
+        return;
+    FMarginDigits = digits;
+    setMarginWidth(0, digits ? QString(digits + 1, QLatin1Char('0')) : QString());
 }
 
 bool TScintillaEditor::SetFocus() {
@@ -334,19 +364,31 @@ int TScintillaEditor::MarkerForColour(TColor colour) {
     return marker;
 }
 
-// The lines on screen get the background their document asks for.
+// Every line with a background of its own gets a marker of that colour,
+// wherever the view stands.
 void TScintillaEditor::RefreshLineColours() {
     for (const auto &[line, handle] : FColouredLines)
         markerDeleteHandle(handle);
     FColouredLines.clear();
-    if (!OnSpecialLineColor)
+    if (!OnLineColours)
         return;
-    const int first = static_cast<int>(Send(SCI_GETFIRSTVISIBLELINE));
-    const int last = std::min(lines(), first + static_cast<int>(Send(SCI_LINESONSCREEN)) + 1);
-    for (int line = first; line < last; ++line)
-        if (const std::optional<TColor> colour = OnSpecialLineColor(line + 1))
-            if (const int marker = MarkerForColour(*colour); marker >= 0)
-                FColouredLines.emplace_back(line, markerAdd(line, marker));
+    for (const auto &[line, colour] : OnLineColours())
+        if (const int marker = MarkerForColour(colour); marker >= 0 && line >= 1 && line <= lines())
+            FColouredLines.emplace_back(line - 1, markerAdd(line - 1, marker));
+}
+
+void TScintillaEditor::ReleaseKeys(const QList<QKeySequence> &keys) {
+    for (const QKeySequence &sequence : keys) {
+        if (sequence.isEmpty())
+            continue;
+        const int key = sequence[0].toCombined();
+        for (QsciCommand *command : standardCommands()->commands()) {
+            if (command->key() == key)
+                command->setKey(0);
+            if (command->alternateKey() == key)
+                command->setAlternateKey(0);
+        }
+    }
 }
 
 // Tab with smart tabs moves to the next non-blank position of the line above.
@@ -368,4 +410,7 @@ void TScintillaEditor::keyPressEvent(QKeyEvent *event) {
         }
     }
     QsciScintilla::keyPressEvent(event);
+    // Insert toggles overwrite without moving the caret, which the editor does not report.
+    if (event->key() == Qt::Key_Insert && event->modifiers() == Qt::NoModifier && OnStatusChanged)
+        OnStatusChanged();
 }

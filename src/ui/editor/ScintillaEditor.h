@@ -59,6 +59,10 @@ public:
     bool HasFocus() const override { return hasFocus(); }
     void Repaint() override;
 
+    // The editor gives up its own bindings of these keys, so the window's
+    // commands that use them get them even while the editor has the focus.
+    void ReleaseKeys(const QList<QKeySequence> &keys);
+
 protected:
     void keyPressEvent(QKeyEvent *event) override;
 
@@ -70,6 +74,7 @@ private:
     void BeginQuietChanges();
     void EndQuietChanges();
     void RefreshLineColours();
+    void FitLineNumberMargin();
     int MarkerForColour(TColor colour);
 
     std::unique_ptr<TSynLexer> FLexer;
@@ -77,6 +82,7 @@ private:
     bool FLoading = false;
     int FQuietDepth = 0;
     long FQuietFirstChange = 0;  // the first position changed while quiet
+    int FMarginDigits = -1;
     std::map<int, int> FBookmarkColumns;
     std::map<TColor, int> FColourMarkers;  // background colour -> marker number
     std::vector<std::pair<int, int>> FColouredLines;  // line, marker handle

@@ -2,6 +2,9 @@
 
 #include <QLabel>
 #include <QWidgetAction>
+#include <string>
+
+#include "Icons.h"
 
 TDocumentPopup::TDocumentPopup(QWidget *parent, const TDocumentPopupActions &actions)
     : QMenu(parent), FTitle(new QLabel(this)) {
@@ -17,7 +20,7 @@ TDocumentPopup::TDocumentPopup(QWidget *parent, const TDocumentPopupActions &act
     title->setEnabled(false);
     addAction(title);
     const auto entry = [this](const QString &caption, QAction *action) {
-        QAction *added = addAction(caption);
+        QAction *added = addAction(action->icon(), caption);
         connect(added, &QAction::triggered, action, &QAction::trigger);
         return added;
     };
@@ -34,10 +37,11 @@ TDocumentPopup::TDocumentPopup(QWidget *parent, const TDocumentPopupActions &act
     for (int i = 1; i <= 10; ++i) {
         const int number = i % 10;
         const auto key = static_cast<Qt::Key>(Qt::Key_0 + number);
-        QAction *go = gotoMenu->addAction(QStringLiteral("Bookmark &%1").arg(number));
+        const QIcon glyph = KrelIcon("bookmark-" + std::to_string(number));
+        QAction *go = gotoMenu->addAction(glyph, QStringLiteral("Bookmark &%1").arg(number));
         go->setShortcut(QKeySequence(Qt::CTRL | key));
         connect(go, &QAction::triggered, this, [this, number] { emit GotoBookmark(number); });
-        QAction *set = setMenu->addAction(QStringLiteral("Bookmark &%1").arg(number));
+        QAction *set = setMenu->addAction(glyph, QStringLiteral("Bookmark &%1").arg(number));
         set->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | key));
         connect(set, &QAction::triggered, this, [this, number] { emit SetBookmark(number); });
         FBookmarkActions.insert(FBookmarkActions.end(), {go, set});
@@ -48,6 +52,8 @@ TDocumentPopup::TDocumentPopup(QWidget *parent, const TDocumentPopupActions &act
     }
     FEditorOnly.push_back(gotoMenu->menuAction());
     FEditorOnly.push_back(setMenu->menuAction());
+    addSeparator();
+    addActions({actions.PrintPreview, actions.Print});
     addSeparator();
     addAction(actions.Close);
 }

@@ -3,6 +3,7 @@
 #include <QGridLayout>
 #include <QLabel>
 
+#include "Icons.h"
 #include "ScintillaEditor.h"
 
 TEditorArea::TEditorArea(QWidget *parent) : QWidget(parent), FCell(new QGridLayout(this)) {
@@ -12,6 +13,10 @@ TEditorArea::TEditorArea(QWidget *parent) : QWidget(parent), FCell(new QGridLayo
     QPalette shadow = background->palette();
     shadow.setColor(QPalette::Window, palette().color(QPalette::Dark));
     background->setPalette(shadow);
+    background->setAlignment(Qt::AlignCenter);
+    background->setPixmap(QPixmap::fromImage(KrelLogo(ltColour)));
+    // The logo must not hold the editing area at its size.
+    background->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     FCell->addWidget(background, 0, 0);
 }
 
@@ -19,6 +24,7 @@ std::unique_ptr<TEditor> TEditorArea::CreateEditor() {
     auto editor = std::make_unique<TScintillaEditor>(this);
     editor->hide();
     editor->setContextMenuPolicy(Qt::CustomContextMenu);
+    editor->ReleaseKeys(ReservedKeys);
     TScintillaEditor *raw = editor.get();
     connect(raw, &QWidget::customContextMenuRequested, this, [this, raw](const QPoint &at) {
         if (OnPopup)

@@ -19,6 +19,8 @@ public:
 
     // Asked to show the document popup at a point of the screen.
     std::function<void(const QPoint &globalPosition)> OnPopup;
+    // The window's shortcuts: no editor keeps a binding of its own for them.
+    QList<QKeySequence> ReservedKeys;
 
 private:
     QGridLayout *FCell;

@@ -3,10 +3,10 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QListWidget>
-#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "Icons.h"
 #include "QtText.h"
 
 TErrorPanel::TErrorPanel(QWidget *parent) : QWidget(parent), FList(new QListWidget(this)) {
@@ -18,7 +18,7 @@ TErrorPanel::TErrorPanel(QWidget *parent) : QWidget(parent), FList(new QListWidg
     auto *close = new QToolButton(this);
     close->setFixedSize(12, 12);
     close->setAutoRaise(true);
-    close->setIcon(style()->standardIcon(QStyle::SP_TitleBarCloseButton));
+    close->setIcon(KrelIcon("panel-close"));
     connect(close, &QToolButton::clicked, this, &QWidget::hide);
     strip->addWidget(close);
     // Two raised bevels fill the strip below the button.

@@ -3,12 +3,15 @@
 #include <QObject>
 #include <functional>
 
+#include "ActivationWatch.h"
+
 class TWorkspace;
 
 // TKeyHook: the application-wide key hook. It sees every key before the
 // widget with the focus does: Ctrl+Tab and Ctrl+Shift+Tab walk the documents
-// in the order of their use, and the application becoming active again
-// checks for files changed by other programs.
+// in the order of their use. It also sees the user return to the program
+// from another one, and then checks for files changed meanwhile (once per
+// return; the program's own windows coming and going are no return).
 class TKeyHook : public QObject {
     Q_OBJECT
 public:
@@ -22,5 +25,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    bool KeyEvent(QObject *watched, QEvent *event);
+
     TWorkspace &FWorkspace;
+    TActivationWatch FActivation;
 };

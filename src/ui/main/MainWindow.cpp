@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QShowEvent>
 #include <QDesktopServices>
 #include <QLabel>
 #include <QMenuBar>
@@ -21,8 +22,10 @@
 #include "ExplorerPane.h"
 #include "Icons.h"
 #include "KeyHook.h"
+#include "LayoutFile.h"
 #include "MainActions.h"
 #include "NewFileDialog.h"
+#include "PrintCommands.h"
 #include "Product.h"
 #include "QtPrompt.h"
 #include "QtText.h"
@@ -41,9 +44,12 @@ QString Utf8(const std::string &text) { return QString::fromStdString(text); }
 TForm1::TForm1(const TForm1Setup &setup)
     : FOwnPrompt(setup.Prompt ? nullptr : std::make_unique<TQtPrompt>(this)),
       FPrompt(setup.Prompt ? setup.Prompt : FOwnPrompt.get()), FProgramFolder(setup.ProgramFolder),
+      FOpenUrl(setup.OpenUrl ? setup.OpenUrl
+                             : [](const std::string &url) { return QDesktopServices::openUrl(QUrl(Utf8(url))); }),
       FStore(std::make_unique<TRegistryStore>(setup.SettingsFolder)) {
     setWindowTitle(QStringLiteral("KREL-Edit"));
     resize(800, 598);
+    setToolButtonStyle(Qt::ToolButtonIconOnly);  // whatever the desktop's style prefers
     CreateActions();
     CreateToolbars();
     CreateLayout();
@@ -57,6 +63,7 @@ TForm1::TForm1(const TForm1Setup &setup)
     FRecent.OnFileSelected = [this](const std::string &path, bool &) { FWorkspace->OpenDocumentFile(path, true); };
     FKeyHook = new TKeyHook(*FWorkspace, this);
     FKeyHook->OnTabWalked = [this] { UpdateActionStates(); };
+    FPrinting = new TPrintCommands(FPrintSettings, *FPrompt, *this);
     FSearchForm = new TkrelSearchForm(this, *FPrompt);
     FReplaceForm = new TkrelReplaceForm(this, *FPrompt);
     FSearchForm->SetActiveEditorSource([this] { return CurrentEditor(); });
@@ -98,7 +105,7 @@ void TForm1::CreateActions() {
         const QString hint = QString::fromLatin1(definition.Hint);
         action->setToolTip(hint.isEmpty() ? action->text() : hint);
         action->setStatusTip(hint);
-        action->setIcon(ActionIcon(definition.Icon));
+        action->setIcon(KrelIcon(definition.Icon));
         if (definition.Handler)
             connect(action, &QAction::triggered, this, definition.Handler);
         else
@@ -128,7 +135,8 @@ void TForm1::CreateToolbars() {
                 toolbar->addSeparator();
         }
     };
-    bar("FileToolbar", {NewFileAction, OpenFileAction, CloseFileAction, nullptr, SaveAction, SaveAllAction});
+    bar("FileToolbar", {NewFileAction, OpenFileAction, CloseFileAction, nullptr, SaveAction, SaveAllAction, nullptr,
+                        PrintAction, PrintPreviewAction});
     bar("EditToolbar",
         {UndoAction, RedoAction, nullptr, CutAction, CopyAction, PasteAction, nullptr, BlockSelectAction, nullptr,
          FindAction, FindNextAction, FindPrevAction, ReplaceAction});
@@ -137,6 +145,7 @@ void TForm1::CreateToolbars() {
     auto *spacer = new QWidget(this);
     spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     QToolBar *closeBar = addToolBar(QStringLiteral("CloseButtonBar"));
+    closeBar->setIconSize(QSize(16, 16));
     closeBar->setMovable(false);
     closeBar->addWidget(spacer);
     closeBar->addAction(CloseFileAction);
@@ -154,7 +163,8 @@ void TForm1::CreateMenus() {
     };
     QMenu *file = menu(menuBar()->addMenu(QStringLiteral("&File")),
                        {NewFileAction, OpenFileAction, nullptr, SaveAction, SaveAsAction, CloseFileAction, nullptr,
-                        SaveAllAction, nullptr});
+                        SaveAllAction, nullptr, PrintPreviewAction, showPrinterSetupAction, showPageLayoutAction,
+                        PrintAction, nullptr});
     FRecentMenu = std::make_unique<TQtRecentMenu>(*file->addMenu(QStringLiteral("Rescent Files")), FRecent);
     FRecent.SetMenu(FRecentMenu.get());
     menu(file, {nullptr, ExitAction});
@@ -165,7 +175,8 @@ void TForm1::CreateMenus() {
     connect(edit->addAction(ReplaceAction->icon(), ReplaceAction->text()), &QAction::triggered, ReplaceAction,
             &QAction::trigger);
     menu(edit, {nullptr, FindAction, FindPrevAction, FindNextAction, ReplaceAction});
-    menu(menuBar()->addMenu(QStringLiteral("&Compiler")),
+    // Alt+C is block select; the menu's mnemonic keeps clear of it.
+    menu(menuBar()->addMenu(QStringLiteral("C&ompiler")),
          {CompileFileAction, CheckSyntaxAction, nullptr, CompileAllAction, nullptr, ErrorShowAction});
     menu(menuBar()->addMenu(QStringLiteral("&Tools")), {showComrefAction, showPEAction, showLBAction, showObjRefAction});
     QMenu *help = menu(menuBar()->addMenu(QStringLiteral("&Hilfe")), {HelpAction, nullptr});
@@ -207,8 +218,11 @@ void TForm1::CreateLayout() {
     setCentralWidget(central);
 
     FDocumentPopup = new TDocumentPopup(this, {CopyAction, CutAction, PasteAction, SaveAction, SaveAsAction,
-                                               CompileFileAction, ErrorShowAction, CloseFileAction});
+                                               CompileFileAction, ErrorShowAction, PrintPreviewAction, PrintAction,
+                                               CloseFileAction});
     addActions(QList<QAction *>(FDocumentPopup->BookmarkActions().begin(), FDocumentPopup->BookmarkActions().end()));
+    for (QAction *action : actions())
+        FEditors->ReservedKeys.append(action->shortcuts());
     connect(FDocumentPopup, &TDocumentPopup::GotoBookmark, this, [this](int number) {
         if (TEditor *editor = CurrentEditor())
             editor->GotoBookmark(number);
@@ -220,11 +234,11 @@ void TForm1::CreateLayout() {
 }
 
 void TForm1::CreateStatusBar() {
+    // The panels are at least as wide as designed and grow with their text ("Line 2331462, Column 120").
     const int widths[3] = {0, 125, 50};
     for (int i = 0; i < 3; ++i) {
         FStatus[i] = new QLabel(this);
-        if (widths[i])
-            FStatus[i]->setFixedWidth(widths[i]);
+        FStatus[i]->setMinimumWidth(widths[i]);
         FStatus[i]->setAlignment(i == 1 ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
         if (i == 0)
             statusBar()->addWidget(FStatus[i], 1);
@@ -236,6 +250,11 @@ void TForm1::CreateStatusBar() {
 TEditor *TForm1::CurrentEditor() const {
     TMemoInfo *document = FWorkspace ? FWorkspace->Current() : nullptr;
     return document ? document->Editor.get() : nullptr;
+}
+
+void TForm1::OnCurrentEditor(void (TEditor::*operation)()) {
+    if (TEditor *editor = CurrentEditor())
+        (editor->*operation)();
 }
 
 void TForm1::FocusCurrentEditor() {
@@ -326,14 +345,7 @@ void TForm1::NewFileActionExecute() {
     UpdateActionStates();
 }
 
-void TForm1::OpenFileActionExecute() {
-    const std::vector<std::string> files = FPrompt->OpenDialog(
-        "Open File", "Support Files|*.krel;*.sqs;*.sqm;*.txt|Extended SQS (*.krel)|*.krel|SQS (*.sqs)|*.sqs|SQM "
-                     "(*.sqm)|*.sqm|Textfiles (*.txt)|*.txt|All Files (*.*)|*.*");
-    // Last to first, so the first file of the dialog's list ends up current.
-    for (auto file = files.rbegin(); file != files.rend(); ++file)
-        FWorkspace->OpenDocumentFile(*file, false);
-}
+void TForm1::OpenFileActionExecute() { FWorkspace->OpenWithDialog(); }
 
 void TForm1::SaveActionExecute() { FWorkspace->SaveDocument(FTabs->currentIndex(), false); }
 
@@ -351,30 +363,23 @@ void TForm1::CloseFileActionExecute() {
 
 void TForm1::ExitActionExecute() { FWorkspace->ConfirmExit(true); }
 
-void TForm1::UndoActionExecute() {
-    if (TEditor *editor = CurrentEditor())
-        editor->Undo();
-}
+void TForm1::PrintActionExecute() { FPrinting->PrintFile(FWorkspace->Current(), FOptions); }
 
-void TForm1::RedoActionExecute() {
-    if (TEditor *editor = CurrentEditor())
-        editor->Redo();
-}
+void TForm1::PrintPreviewActionExecute() { FPrinting->PrintPreview(FWorkspace->Current(), FOptions); }
 
-void TForm1::CutActionExecute() {
-    if (TEditor *editor = CurrentEditor())
-        editor->Cut();
-}
+void TForm1::showPrinterSetupActionExecute() { FPrinting->PrinterSetup(); }
 
-void TForm1::CopyActionExecute() {
-    if (TEditor *editor = CurrentEditor())
-        editor->Copy();
-}
+void TForm1::showPageLayoutActionExecute() { FPrinting->PageLayout(); }
 
-void TForm1::PasteActionExecute() {
-    if (TEditor *editor = CurrentEditor())
-        editor->Paste();
-}
+void TForm1::UndoActionExecute() { OnCurrentEditor(&TEditor::Undo); }
+
+void TForm1::RedoActionExecute() { OnCurrentEditor(&TEditor::Redo); }
+
+void TForm1::CutActionExecute() { OnCurrentEditor(&TEditor::Cut); }
+
+void TForm1::CopyActionExecute() { OnCurrentEditor(&TEditor::Copy); }
+
+void TForm1::PasteActionExecute() { OnCurrentEditor(&TEditor::Paste); }
 
 void TForm1::BlockSelectActionExecute() {
     FWorkspace->ToggleBlockSelect();
@@ -430,7 +435,7 @@ void TForm1::showPEActionExecute() {
 void TForm1::HelpActionExecute() {
     TEditor *editor = CurrentEditor();
     if (editor && editor->HasFocus()) {
-        showComrefActionExecute();
+        FPanes->ShowRightPage(TSidePanes::rpCommands);
         return;
     }
     FPrompt->MessageBox("Sorry, the Help-feature is still not be implemented!\r\nBut you can get help on:\r\n\r\n" +
@@ -438,17 +443,31 @@ void TForm1::HelpActionExecute() {
                         pkInformation, pbOK);
 }
 
-void TForm1::HomepageActionExecute() {
-    QDesktopServices::openUrl(QUrl(QString::fromLatin1(ProductHomePage.data())));
-}
+void TForm1::HomepageActionExecute() { OpenWebPage(ProductHomePage); }
 
-void TForm1::ForumActionExecute() { QDesktopServices::openUrl(QUrl(QString::fromLatin1(ProductForumPage.data()))); }
+void TForm1::ForumActionExecute() { OpenWebPage(ProductForumPage); }
+
+void TForm1::OpenWebPage(std::string_view url) {
+    if (!FOpenUrl(std::string(url)))
+        FPrompt->MessageBox("No web browser could be started. The page is at:\r\n\r\n" + std::string(url), pkInformation,
+                            pbOK);
+}
 
 void TForm1::AboutActionExecute() {
     QMessageBox::about(this, QStringLiteral("About KREL-Edit"),
                        QStringLiteral("<b>KREL-Edit %1</b><p>An editor for Operation Flashpoint scripts, "
                                       "missions and configs, with the KREL compiler.</p><p>%2</p>")
                            .arg(QString::fromLatin1(ProductVersion.data()), QString::fromLatin1(ProductHomePage.data())));
+}
+
+// The first showing reads the page layout file; one that is missing or bad
+// leaves the built-in layout, without a word.
+void TForm1::showEvent(QShowEvent *event) {
+    QMainWindow::showEvent(event);
+    if (FShownBefore)
+        return;
+    FShownBefore = true;
+    ReadLayoutFile(FState->PageLayoutFile, FPrintSettings);
 }
 
 void TForm1::closeEvent(QCloseEvent *event) {

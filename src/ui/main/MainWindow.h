@@ -21,6 +21,7 @@ class TDocumentPopup;
 class TEditorArea;
 class TErrorPanel;
 class TKeyHook;
+class TPrintCommands;
 class TQtRecentMenu;
 class TSidePanes;
 class TTabStrip;
@@ -34,6 +35,8 @@ struct TForm1Setup {
     std::string ProgramFolder;   // holds comref.xml and objref.xml
     TPrompt *Prompt = nullptr;   // nullptr: message boxes and file dialogs
     std::vector<std::string> Files;  // named on the command line
+    // Opens a web address in the user's browser; false when none could be started.
+    std::function<bool(const std::string &url)> OpenUrl;
 };
 
 // TForm1: the main window: toolbars, the tab strip over the documents'
@@ -53,6 +56,8 @@ public:
     QListWidget *ErrorList() const;
     QWidget *DebugPanel() const;
     TSidePanes *Panes() const { return FPanes; }
+    TPrintCommands &Printing() const { return *FPrinting; }
+    const TPrintSettings &PrintSettings() const { return FPrintSettings; }
     TkrelSearchForm *SearchForm() const { return FSearchForm; }
     TkrelReplaceForm *ReplaceForm() const { return FReplaceForm; }
     QString StatusText(int panel) const;
@@ -75,6 +80,8 @@ public:
     // The commands, one per action of the table.
     QAction *NewFileAction = nullptr, *OpenFileAction = nullptr, *SaveAction = nullptr, *SaveAsAction = nullptr,
             *SaveAllAction = nullptr, *CloseFileAction = nullptr, *ExitAction = nullptr;
+    QAction *PrintAction = nullptr, *PrintPreviewAction = nullptr, *showPrinterSetupAction = nullptr,
+            *showPageLayoutAction = nullptr;
     QAction *UndoAction = nullptr, *RedoAction = nullptr, *CutAction = nullptr, *CopyAction = nullptr,
             *PasteAction = nullptr, *BlockSelectAction = nullptr;
     QAction *FindAction = nullptr, *FindNextAction = nullptr, *FindPrevAction = nullptr, *ReplaceAction = nullptr;
@@ -91,6 +98,10 @@ public:
     void SaveAllActionExecute();
     void CloseFileActionExecute();
     void ExitActionExecute();
+    void PrintActionExecute();
+    void PrintPreviewActionExecute();
+    void showPrinterSetupActionExecute();
+    void showPageLayoutActionExecute();
     void UndoActionExecute();
     void RedoActionExecute();
     void CutActionExecute();
@@ -115,6 +126,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     void CreateActions();
@@ -125,11 +137,15 @@ private:
     void ShowDocumentPopup(const QPoint &globalPosition, bool onTabStrip);
     void OpenFromExplorer(const std::string &path);
     void FocusCurrentEditor();
+    void OpenWebPage(std::string_view url);
     TEditor *CurrentEditor() const;
+    // Runs operation on the current document's editor; nothing without one.
+    void OnCurrentEditor(void (TEditor::*operation)());
 
     std::unique_ptr<TPrompt> FOwnPrompt;
     TPrompt *FPrompt;
     std::string FProgramFolder;
+    std::function<bool(const std::string &url)> FOpenUrl;
     TSynEditOptions FOptions;
     TCommandWordTable FCommandWords;  // filled from the command reference
     TSynSQSSyn FSharedHighlighter{FCommandWords};
@@ -150,6 +166,8 @@ private:
     TErrorPanel *FErrorPanel = nullptr;
     TDocumentPopup *FDocumentPopup = nullptr;
     TKeyHook *FKeyHook = nullptr;
+    TPrintCommands *FPrinting = nullptr;
+    bool FShownBefore = false;
     TkrelSearchForm *FSearchForm = nullptr;
     TkrelReplaceForm *FReplaceForm = nullptr;
     QLabel *FStatus[3] = {};

@@ -37,11 +37,7 @@ bool TSidePanes::ToggleRightPage(TRightPage page) { return Toggle(FRight, page, 
 bool TSidePanes::Toggle(QTabWidget *pane, int page, int side, int width) {
     QList<int> sizes = this->sizes();
     if (pane->currentIndex() != page || sizes[side] == 0) {
-        pane->setCurrentIndex(page);
-        sizes[1] = std::max(1, sizes[1] - width + sizes[side]);
-        sizes[side] = width;
-        setSizes(sizes);
-        pane->currentWidget()->setFocus();
+        Expand(pane, page, side, width);
         return true;
     }
     sizes[1] += sizes[side];
@@ -49,6 +45,19 @@ bool TSidePanes::Toggle(QTabWidget *pane, int page, int side, int width) {
     setSizes(sizes);
     return false;
 }
+
+void TSidePanes::Expand(QTabWidget *pane, int page, int side, int width) {
+    QList<int> sizes = this->sizes();
+    pane->setCurrentIndex(page);
+    if (sizes[side] == 0) {
+        sizes[1] = std::max(1, sizes[1] - width);
+        sizes[side] = width;
+        setSizes(sizes);
+    }
+    pane->currentWidget()->setFocus();
+}
+
+void TSidePanes::ShowRightPage(TRightPage page) { Expand(FRight, page, 2, kRightWidth); }
 
 void TSidePanes::CollapseLeft() {
     QList<int> sizes = this->sizes();

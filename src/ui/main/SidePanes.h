@@ -21,6 +21,8 @@ public:
     // Each returns true when the pane is expanded afterwards (its page has the focus).
     bool ToggleLeftPage(TLeftPage page);
     bool ToggleRightPage(TRightPage page);
+    // Shows the page in the expanded right pane, whatever showed before.
+    void ShowRightPage(TRightPage page);
     void CollapseLeft();
     void CollapseBoth();
     TExplorerPane *Explorer() const { return FExplorer; }
@@ -29,6 +31,7 @@ public:
 
 private:
     bool Toggle(QTabWidget *pane, int page, int side, int width);
+    void Expand(QTabWidget *pane, int page, int side, int width);
 
     QTabWidget *FLeft;
     QTabWidget *FRight;
