@@ -35,8 +35,10 @@
 #include "Product.h"
 #include "QtPrompt.h"
 #include "QtText.h"
+#include "ReplaceForm.h"
 #include "ScintillaEditor.h"
 #include "SearchBox.h"
+#include "SearchForm.h"
 #include "SidePanes.h"
 #include "TabStrip.h"
 
@@ -70,6 +72,10 @@ TForm1::TForm1(const TForm1Setup &setup)
     FKeyHook->OnTabWalked = [this] { UpdateActionStates(); };
     FKeyHook->OnCtrlEnter = [this] { return InsertFromReference(); };
     FPrinting = new TPrintCommands(FPrintSettings, *FPrompt, *this);
+    FSearchForm = new TkrelSearchForm(this, *FPrompt);
+    FReplaceForm = new TkrelReplaceForm(this, *FPrompt);
+    FSearchForm->SetActiveEditorSource([this] { return CurrentEditor(); });
+    FReplaceForm->SetActiveEditorSource([this] { return CurrentEditor(); });
 
     // Start-up: settings and the files of the last run, then the command
     // line, then the references that colour the command words.
@@ -140,7 +146,8 @@ void TForm1::CreateToolbars() {
     bar("FileToolbar", {NewFileAction, OpenFileAction, CloseFileAction, nullptr, SaveAction, SaveAllAction, nullptr,
                         PrintAction, PrintPreviewAction});
     bar("EditToolbar",
-        {UndoAction, RedoAction, nullptr, CutAction, CopyAction, PasteAction, nullptr, BlockSelectAction});
+        {UndoAction, RedoAction, nullptr, CutAction, CopyAction, PasteAction, nullptr, BlockSelectAction, nullptr,
+         FindAction, FindNextAction, FindPrevAction, ReplaceAction});
     bar("CompilerToolbar", {CompileFileAction, CheckSyntaxAction, CompileAllAction, nullptr, ErrorShowAction});
     // The close button keeps to the right end of the band.
     auto *spacer = new QWidget(this);
@@ -169,8 +176,13 @@ void TForm1::CreateMenus() {
     FRecentMenu = std::make_unique<TQtRecentMenu>(*file->addMenu(QStringLiteral("Rescent Files")), FRecent);
     FRecent.SetMenu(FRecentMenu.get());
     menu(file, {nullptr, ExitAction});
-    menu(menuBar()->addMenu(QStringLiteral("&Edit")),
-         {UndoAction, RedoAction, nullptr, CutAction, CopyAction, PasteAction});
+    QMenu *edit = menu(menuBar()->addMenu(QStringLiteral("&Edit")),
+                       {UndoAction, RedoAction, nullptr, CutAction, CopyAction, PasteAction});
+    // Replace stands in both groups; an action shows once per menu, so the
+    // first entry is a plain item that runs it.
+    connect(edit->addAction(ReplaceAction->icon(), ReplaceAction->text()), &QAction::triggered, ReplaceAction,
+            &QAction::trigger);
+    menu(edit, {nullptr, FindAction, FindPrevAction, FindNextAction, ReplaceAction});
     // Alt+C is block select; the menu's mnemonic keeps clear of it.
     menu(menuBar()->addMenu(QStringLiteral("C&ompiler")),
          {CompileFileAction, CheckSyntaxAction, nullptr, CompileAllAction, nullptr, ErrorShowAction});
@@ -393,6 +405,26 @@ void TForm1::PasteActionExecute() { OnCurrentEditor(&TEditor::Paste); }
 void TForm1::BlockSelectActionExecute() {
     FWorkspace->ToggleBlockSelect();
     UpdateActionStates();
+}
+
+void TForm1::FindActionExecute() {
+    if (TEditor *editor = CurrentEditor())
+        FSearchForm->ShowFor(*editor);
+}
+
+void TForm1::FindNextActionExecute() {
+    if (TEditor *editor = CurrentEditor())
+        FSearchForm->FindNext(*editor);
+}
+
+void TForm1::FindPrevActionExecute() {
+    if (TEditor *editor = CurrentEditor())
+        FSearchForm->FindBefore(*editor);
+}
+
+void TForm1::ReplaceActionExecute() {
+    if (TEditor *editor = CurrentEditor())
+        FReplaceForm->ShowFor(*editor);
 }
 
 void TForm1::CompileFileActionExecute() { FCompileFlow->CompileFile(); }

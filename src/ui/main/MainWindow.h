@@ -29,6 +29,8 @@ class TQtRecentMenu;
 class TScintillaEditor;
 class TSidePanes;
 class TTabStrip;
+class TkrelReplaceForm;
+class TkrelSearchForm;
 
 // Where the window keeps its settings and finds its data, and who answers
 // its questions (the program's message boxes, or a test's script).
@@ -61,6 +63,8 @@ public:
     TPrintCommands &Printing() const { return *FPrinting; }
     const TPrintSettings &PrintSettings() const { return FPrintSettings; }
     TCompletionPopup *Completion() const { return FCompletion; }
+    TkrelSearchForm *SearchForm() const { return FSearchForm; }
+    TkrelReplaceForm *ReplaceForm() const { return FReplaceForm; }
     QString StatusText(int panel) const;
 
     void UpdateStatusBar();
@@ -103,6 +107,7 @@ public:
             *showPageLayoutAction = nullptr;
     QAction *UndoAction = nullptr, *RedoAction = nullptr, *CutAction = nullptr, *CopyAction = nullptr,
             *PasteAction = nullptr, *BlockSelectAction = nullptr;
+    QAction *FindAction = nullptr, *FindNextAction = nullptr, *FindPrevAction = nullptr, *ReplaceAction = nullptr;
     QAction *CompileFileAction = nullptr, *CheckSyntaxAction = nullptr, *CompileAllAction = nullptr,
             *ErrorShowAction = nullptr;
     QAction *showComrefAction = nullptr, *showObjRefAction = nullptr, *showLBAction = nullptr,
@@ -126,6 +131,10 @@ public:
     void CopyActionExecute();
     void PasteActionExecute();
     void BlockSelectActionExecute();
+    void FindActionExecute();
+    void FindNextActionExecute();
+    void FindPrevActionExecute();
+    void ReplaceActionExecute();
     void CompileFileActionExecute();
     void CheckSyntaxActionExecute();
     void ErrorShowActionExecute();
@@ -191,5 +200,7 @@ private:
     TCompletionPopup *FCompletion = nullptr;
     QTimer *FLabelTimer = nullptr;
     std::optional<int> FPendingLabelLine;
+    TkrelSearchForm *FSearchForm = nullptr;
+    TkrelReplaceForm *FReplaceForm = nullptr;
     QLabel *FStatus[3] = {};
 };
