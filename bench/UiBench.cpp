@@ -11,6 +11,7 @@
 #include <sys/resource.h>
 
 #include "../tests/support/SilentPrompt.h"
+#include "OffscreenBenchmarks.h"
 #include "FileIO.h"
 #include "SourceGenerator.h"
 #include "ScintillaEditor.h"
@@ -27,7 +28,7 @@ TForm1Setup Setup(std::vector<std::string> files, TPrompt &prompt) {
     for (const char *file : {"comref.xml", "objref.xml"})
         fs::copy_file(fs::path(KREL_DATA_DIR) / file, kWork / "program" / file, fs::copy_options::overwrite_existing);
     fs::remove_all(kWork / "settings");
-    return {(kWork / "settings").string(), (kWork / "program").string(), &prompt, std::move(files)};
+    return {(kWork / "settings").string(), (kWork / "program").string(), &prompt, std::move(files), {}};
 }
 
 const std::string &MissionFile() {
@@ -98,11 +99,7 @@ BENCHMARK(BM_OpenFiftyMegabyteMissionAndGoToItsEnd)->Unit(benchmark::kMillisecon
 BENCHMARK(BM_KeystrokeInTheLargeFile)->Unit(benchmark::kMillisecond)->Iterations(50);
 
 int main(int argc, char **argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    const int result = RunOffscreenBenchmarks(argc, argv);
     fs::remove_all(kWork);
-    return 0;
+    return result;
 }

@@ -14,15 +14,6 @@ std::size_t WordHash(std::string_view word) {
     return hash;
 }
 
-bool StartsWithNoCase(std::string_view text, std::string_view word) {
-    if (text.size() < word.size())
-        return false;
-    for (std::size_t i = 0; i < word.size(); ++i)
-        if (ToLowerAscii(text[i]) != ToLowerAscii(word[i]))
-            return false;
-    return true;
-}
-
 TCommandWordTable::TCommandWordTable() : FBuckets(kInitialBuckets) {}
 
 bool TCommandWordTable::Add(std::string_view word, const TFailureReport &report) {

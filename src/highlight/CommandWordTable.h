@@ -6,19 +6,18 @@
 #include <string_view>
 #include <vector>
 
+#include "AsciiCase.h"
+
 // The weight of a character in a word hash: letters lower-cased, "a" 2 …
 // "z" 27; every other character 0.
 inline std::size_t LetterWeight(char c) {
-    const char lower = c >= 'A' && c <= 'Z' ? static_cast<char>(c + ('a' - 'A')) : c;
+    const char lower = ToLowerAscii(c);
     return lower >= 'a' && lower <= 'z' ? static_cast<std::size_t>(lower - 95) : 0;
 }
 
 // The hash of a word for the script tokeniser: the sum of the weights of its
 // leading identifier characters.
 std::size_t WordHash(std::string_view word);
-
-// True when text begins with word, letters compared without regard to case.
-bool StartsWithNoCase(std::string_view text, std::string_view word);
 
 // The command words of the script tokeniser: buckets by word hash, each in
 // insertion order. Its owner (the program, or a test) hands it to every

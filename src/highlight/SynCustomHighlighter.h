@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "AsciiCase.h"
 #include "SynHighlighterAttributes.h"
 
 // Roles for which an editor asks a highlighter for its style.
@@ -115,4 +116,3 @@ inline constexpr std::array<uint8_t, 256> kTable = MakeTable();
 inline bool IsIdentChar(char c) { return synclass::kTable[static_cast<unsigned char>(c)] & synclass::kIdent; }
 inline bool IsBlankChar(char c) { return synclass::kTable[static_cast<unsigned char>(c)] & synclass::kBlank; }
 inline bool IsNumberChar(char c) { return synclass::kTable[static_cast<unsigned char>(c)] & synclass::kNumber; }
-inline char ToLowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + ('a' - 'A')) : c; }

@@ -6,13 +6,12 @@
 #include <cstdlib>
 #include <utility>
 
+#include "AsciiCase.h"
 #include "Cp1252.h"
 
 namespace {
 
 constexpr std::string_view kFileHeader = "Windows Registry Editor Version 5.00";
-
-char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; }
 
 std::string Quote(std::string_view bytes) {
     std::string out = "\"";
@@ -330,14 +329,7 @@ bool ApplyRegChange(TRegKey &root, const TRegChange &change) {
     return changed;
 }
 
-bool SameNameNoCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (Lower(a[i]) != Lower(b[i]))
-            return false;
-    return true;
-}
+bool SameNameNoCase(std::string_view a, std::string_view b) { return EqualsNoCase(a, b); }
 
 TRegKey *TRegKey::Subkey(std::string_view name) const {
     for (const auto &subkey : Subkeys)

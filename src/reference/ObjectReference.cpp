@@ -6,6 +6,9 @@
 #include "ReferenceText.h"
 
 
+// The values of the class, scope and base lines follow a control word; a
+// blank ends the word, so a value that begins with a digit (a scope is a
+// number) is not read as the word's number.
 std::string ObjectDescription(const TjanXMLNode &object) {
     if (!IsNonBlank(object, "name"))
         return {};
@@ -16,13 +19,13 @@ std::string ObjectDescription(const TjanXMLNode &object) {
     add("\\plain\\f3\\fs24\\b " + text("name") + "\\plain\\f3\\fs20\\b ");
     if (IsNonBlank(object, "class")) {
         add("\\par ");
-        add("\\par \\plain\\f3\\fs20\\b Class:\t\\plain\\f3\\fs20" + text("class"));
+        add("\\par \\plain\\f3\\fs20\\b Class:\t\\plain\\f3\\fs20 " + text("class"));
     }
     add("\\par ");
     if (IsNonBlank(object, "scope"))
-        add("\\par \\plain\\f3\\fs20\\b Scope:\t\\plain\\f3\\fs20" + text("scope"));
+        add("\\par \\plain\\f3\\fs20\\b Scope:\t\\plain\\f3\\fs20 " + text("scope"));
     if (IsNonBlank(object, "base"))
-        add("\\par \\plain\\f3\\fs20\\b Base:\t\\plain\\f3\\fs20" + text("base"));
+        add("\\par \\plain\\f3\\fs20\\b Base:\t\\plain\\f3\\fs20 " + text("base"));
     if (IsNonBlank(object, "description")) {
         add("\\par ");
         add("\\par \\plain\\f3\\fs20\\b Description:\\plain\\f3\\fs20");

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "AsciiCase.h"
+
 namespace {
 
 // Replaces every occurrence of from (lower case) by to, matching without
@@ -16,7 +18,7 @@ std::string ReplaceNoCase(std::string_view s, std::string_view from, char to) {
         bool match = amp + from.size() <= s.size();
         for (std::size_t k = 0; match && k < from.size(); ++k) {
             const char c = s[amp + k];
-            match = (c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c) == from[k];
+            match = ToLowerAscii(c) == from[k];
         }
         if (match) {
             result += to;

@@ -1,5 +1,6 @@
 #include "XmlTree.h"
 
+#include "AsciiCase.h"
 #include "LineList.h"
 
 namespace {
@@ -44,17 +45,6 @@ std::string ConvertCDATA(std::string_view s) {
         }
     }
     return result;
-}
-
-bool StartsWithNoCase(std::string_view s, std::string_view prefix) {
-    if (s.size() < prefix.size())
-        return false;
-    for (std::size_t i = 0; i < prefix.size(); ++i) {
-        const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; };
-        if (lower(s[i]) != lower(prefix[i]))
-            return false;
-    }
-    return true;
 }
 
 void EmitText(std::vector<std::string> &tokens, std::string_view text) {

@@ -167,7 +167,8 @@ void TWorkspace::CreateHighlighter(TMemoInfo &document) {
 
 void TWorkspace::ConnectEditor(TMemoInfo &document) {
     TEditor &editor = *document.Editor;
-    editor.OnTextChanged = [this, &editor](int) { TextChanged(editor); };
+    editor.OnTextChanged = [this, &editor](int firstLine) { TextChanged(editor, firstLine); };
+    editor.OnContextHelp = [this](const std::string &word) { FView.ContextHelp(word); };
     editor.OnStatusChanged = [this, &editor] { StatusChanged(editor); };
     editor.OnLineColours = [&document] { return LineColours(document); };
 }
@@ -265,7 +266,9 @@ std::string TWorkspace::StripModifiedMark(std::string caption) {
     return caption;
 }
 
-void TWorkspace::TextChanged(const TEditor &editor) {
+// The labels are read again from the first line the change touched: a paste
+// of several lines or a deletion above the caret changes lines there.
+void TWorkspace::TextChanged(const TEditor &editor, int firstLine) {
     TMemoInfo *document = Current();
     if (!document || document->Editor.get() != &editor)
         return;
@@ -273,7 +276,7 @@ void TWorkspace::TextChanged(const TEditor &editor) {
     document->ErrorLinesMarked = false;
     document->MarkedLine = -1;
     document->Editor->Repaint();
-    FView.LabelsChanged(document->Editor->CaretLine() - 1);
+    FView.LabelsChanged(firstLine - 1);
 }
 
 void TWorkspace::StatusChanged(const TEditor &editor) {
@@ -357,6 +360,7 @@ void TWorkspace::RemoveDocument(int index) {
         ActivateDocument(FHistory.Entries().front());
     } else {
         FView.StateChanged();  // no document: caption, status bar and actions say so
+        FView.LabelsChanged(0);  // and the label list is empty
         FView.FocusTabStrip();
     }
 }

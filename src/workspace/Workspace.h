@@ -28,6 +28,8 @@ public:
     virtual void StateChanged() {}
     // The label list, read again from the given line (from 0) on.
     virtual void LabelsChanged(int) {}
+    // Context help asked in an editor, for the word at its caret.
+    virtual void ContextHelp(const std::string &) {}
     virtual void ErrorListChanged(const std::vector<std::string> &, bool /*visible*/) {}
     virtual bool WindowVisible() const { return false; }
     virtual void FocusTabStrip() {}
@@ -116,7 +118,7 @@ private:
                              const TFill &fill, TDocumentType type);
     void CreateHighlighter(TMemoInfo &document);
     void ConnectEditor(TMemoInfo &document);
-    void TextChanged(const TEditor &editor);
+    void TextChanged(const TEditor &editor, int firstLine);
     void StatusChanged(const TEditor &editor);
     void SetCaption(int index);
     void RemoveDocument(int index);

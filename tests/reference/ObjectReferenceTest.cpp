@@ -47,14 +47,14 @@ TEST(Objref, Descriptions) {
              prompt);
     EXPECT_EQ(*objref.DescriptionOf("Jeep"), kHeader +
                                                  "\\plain\\f3\\fs24\\b Jeep\\plain\\f3\\fs20\\b "
-                                                 "\\par \\par \\plain\\f3\\fs20\\b Class:\t\\plain\\f3\\fs20Cars"
+                                                 "\\par \\par \\plain\\f3\\fs20\\b Class:\t\\plain\\f3\\fs20 Cars"
                                                  "\\par \\par }");
     EXPECT_EQ(*objref.DescriptionOf("M113"),
               kHeader +
                   "\\plain\\f3\\fs24\\b M113\\plain\\f3\\fs20\\b "
-                  "\\par \\par \\plain\\f3\\fs20\\b Class:\t\\plain\\f3\\fs20Armored\\par "
-                  "\\par \\plain\\f3\\fs20\\b Scope:\t\\plain\\f3\\fs202"
-                  "\\par \\plain\\f3\\fs20\\b Base:\t\\plain\\f3\\fs20APC"
+                  "\\par \\par \\plain\\f3\\fs20\\b Class:\t\\plain\\f3\\fs20 Armored\\par "
+                  "\\par \\plain\\f3\\fs20\\b Scope:\t\\plain\\f3\\fs20 2"
+                  "\\par \\plain\\f3\\fs20\\b Base:\t\\plain\\f3\\fs20 APC"
                   "\\par \\par \\plain\\f3\\fs20\\b Description:\\plain\\f3\\fs20\\par A tracked carrier."
                   "\\par \\par \\par \\par \\plain\\f2\\fs14\\cf1  (c) KREL team\\par }");
     EXPECT_EQ(objref.Objects()[1].Scope, "2");

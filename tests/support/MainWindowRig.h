@@ -25,7 +25,7 @@ protected:
     }
     // A window opened on the files, shown and painted.
     std::unique_ptr<TForm1> Start(std::vector<std::string> files = {}) {
-        TForm1Setup setup{Dir / "settings", Dir / "program", &Prompt, std::move(files)};
+        TForm1Setup setup{Dir / "settings", Dir / "program", &Prompt, std::move(files), {}};
         auto window = std::make_unique<TForm1>(setup);
         window->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));

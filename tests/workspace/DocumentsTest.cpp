@@ -31,6 +31,21 @@ TEST_F(WorkspaceTest, UntitledDocumentsAreNumberedAndMarkedWhenTyped) {
     EXPECT_FALSE(Workspace.Document(1).Modified);
 }
 
+// A change is scanned for labels from its first line, wherever the caret is:
+// a paste of labelled lines ends with the caret below them.
+TEST_F(WorkspaceTest, TextChangesRescanLabelsFromTheirFirstLineAndHelpIsPassedOn) {
+    Workspace.NewDocument(tpSQS);
+    TMemoryEditor &editor = EditorOf(0);
+    View.LabelRescans.clear();
+    editor.SetCaret(9, 1);
+    editor.ReplaceRange(0, 0, "#a\r\n#b\r\n");
+    editor.ReplaceRange(editor.Text().find(";autor"), editor.Text().find(";created"), "");
+    EXPECT_EQ(View.LabelRescans, (std::vector<int>{0, 6}));
+    Workspace.ActivateDocument(0);
+    editor.OnContextHelp("setPos");
+    EXPECT_EQ(View.HelpWords, std::vector<std::string>{"setPos"});
+}
+
 TEST_F(WorkspaceTest, OpeningFilesGivesTypesHighlightersAndRecentFiles) {
     EXPECT_FALSE(Workspace.OpenDocumentFile(Dir / "none.krel", false));
     ASSERT_EQ(Prompt.Messages.size(), 1u);

@@ -9,7 +9,8 @@
 #include "SynHighlighterSQS.h"
 #include "Workspace.h"
 
-// Records what the workspace shows: the tabs and the error list.
+// Records what the workspace shows: the tabs, the error list, label rescans
+// and help asked for.
 class TRecordingView : public TWorkspaceView {
 public:
     std::vector<std::string> Tabs;
@@ -17,6 +18,8 @@ public:
     std::vector<std::string> ErrorLines;
     bool ErrorsVisible = false;
     int CloseRequests = 0;
+    std::vector<int> LabelRescans;  // the first line (from 0) of each
+    std::vector<std::string> HelpWords;
 
     void TabAdded(const std::string &caption) override { Tabs.push_back(caption); }
     void TabRemoved(int index) override { Tabs.erase(Tabs.begin() + index); }
@@ -29,6 +32,8 @@ public:
         ErrorsVisible = visible;
     }
     void CloseRequested() override { ++CloseRequests; }
+    void LabelsChanged(int fromLine) override { LabelRescans.push_back(fromLine); }
+    void ContextHelp(const std::string &word) override { HelpWords.push_back(word); }
 };
 
 // A workspace over in-memory editors, a scripted prompt and a view that records.

@@ -53,10 +53,7 @@ TScintillaEditor::TScintillaEditor(QWidget *parent) : QsciScintilla(parent) {
                 if (!FLoading && OnTextChanged && (type & (SC_MOD_INSERTTEXT | SC_MOD_DELETETEXT)))
                     OnTextChanged(static_cast<int>(Send(SCI_LINEFROMPOSITION, static_cast<unsigned long>(position))) + 1);
             });
-    connect(this, &QsciScintilla::cursorPositionChanged, this, [this] {
-        if (!FLoading && OnStatusChanged)
-            OnStatusChanged();
-    });
+    connect(this, &QsciScintilla::cursorPositionChanged, this, [this] { ReportCaret(); });
 }
 
 TScintillaEditor::~TScintillaEditor() { setLexer(nullptr); }
@@ -197,6 +194,18 @@ int TScintillaEditor::CaretColumn() const {
 void TScintillaEditor::SetCaret(int line, int column) {
     const long position = Send(SCI_FINDCOLUMN, static_cast<unsigned long>(std::max(0, line - 1)), std::max(0, column - 1));
     Send(SCI_GOTOPOS, static_cast<unsigned long>(position));
+    ReportCaret();  // now, not at the next paint: what the caller does next may depend on it
+}
+
+// The editor control reports a caret move when it next updates its view;
+// a move reported already is not reported twice.
+void TScintillaEditor::ReportCaret() {
+    const long position = Send(SCI_GETCURRENTPOS);
+    if (FLoading || position == FReportedCaret)
+        return;
+    FReportedCaret = position;
+    if (OnStatusChanged)
+        OnStatusChanged();
 }
 
 TSelectionMode TScintillaEditor::SelectionMode() const {
@@ -336,8 +345,21 @@ void TScintillaEditor::ReleaseKeys(const QList<QKeySequence> &keys) {
     }
 }
 
-// Tab with smart tabs moves to the next non-blank position of the line above.
+// Ctrl+Space asks for completion and Ctrl+F1 for help on the word at the
+// caret. Tab with smart tabs moves to the next non-blank position of the
+// line above.
 void TScintillaEditor::keyPressEvent(QKeyEvent *event) {
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    if (modifiers == Qt::ControlModifier && event->key() == Qt::Key_Space) {
+        if (OnCompletionRequest)
+            OnCompletionRequest();
+        return;
+    }
+    if (modifiers == Qt::ControlModifier && event->key() == Qt::Key_F1) {
+        if (OnContextHelp)
+            OnContextHelp(WordAtCaret());
+        return;
+    }
     if (FOptions.SmartTabs && event->key() == Qt::Key_Tab && event->modifiers() == Qt::NoModifier) {
         const int line = CaretLine();
         const int column = CaretColumn();

@@ -63,11 +63,15 @@ public:
     // commands that use them get them even while the editor has the focus.
     void ReleaseKeys(const QList<QKeySequence> &keys);
 
+    // Ctrl+Space: the window opens code completion where the document is a script.
+    std::function<void()> OnCompletionRequest;
+
 protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
     long Send(unsigned int message, unsigned long wParam = 0, long lParam = 0) const;
+    void ReportCaret();
     void RefreshLineColours();
     void FitLineNumberMargin();
     int MarkerForColour(TColor colour);
@@ -75,6 +79,7 @@ private:
     std::unique_ptr<TSynLexer> FLexer;
     TSynEditOptions FOptions;
     bool FLoading = false;
+    long FReportedCaret = -1;
     int FMarginDigits = -1;
     std::map<int, int> FBookmarkColumns;
     std::map<TColor, int> FColourMarkers;  // background colour -> marker number

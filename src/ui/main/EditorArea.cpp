@@ -30,6 +30,10 @@ std::unique_ptr<TEditor> TEditorArea::CreateEditor() {
         if (OnPopup)
             OnPopup(raw->mapToGlobal(at));
     });
+    raw->OnCompletionRequest = [this, raw] {
+        if (OnCompletion)
+            OnCompletion(*raw);
+    };
     FCell->addWidget(raw, 0, 0);
     return editor;
 }

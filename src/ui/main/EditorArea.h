@@ -6,10 +6,12 @@
 #include "Editor.h"
 
 class QGridLayout;
+class TScintillaEditor;
 
 // TEditorArea: the editing area of the main window: every document's editor
 // in one cell over a dark background panel, only the current one visible.
-// It creates the editors, each with the document popup on a right click.
+// It creates the editors, each with the document popup on a right click
+// and code completion on Ctrl+Space.
 class TEditorArea : public QWidget, public TEditorFactory {
     Q_OBJECT
 public:
@@ -19,6 +21,8 @@ public:
 
     // Asked to show the document popup at a point of the screen.
     std::function<void(const QPoint &globalPosition)> OnPopup;
+    // Ctrl+Space in an editor.
+    std::function<void(TScintillaEditor &editor)> OnCompletion;
     // The window's shortcuts: no editor keeps a binding of its own for them.
     QList<QKeySequence> ReservedKeys;
 

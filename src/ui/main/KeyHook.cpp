@@ -77,6 +77,11 @@ bool TKeyHook::KeyEvent(QObject *watched, QEvent *event) {
             }
         }
         break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (press && (key->modifiers() & Qt::ControlModifier) && OnCtrlEnter)
+            return OnCtrlEnter();
+        break;
     default:
         break;
     }

@@ -9,9 +9,10 @@ class TWorkspace;
 
 // TKeyHook: the application-wide key hook. It sees every key before the
 // widget with the focus does: Ctrl+Tab and Ctrl+Shift+Tab walk the documents
-// in the order of their use. It also sees the user return to the program
-// from another one, and then checks for files changed meanwhile (once per
-// return; the program's own windows coming and going are no return).
+// in the order of their use, and Ctrl+Enter may insert from a reference page.
+// It also sees the user return to the program from another one, and then
+// checks for files changed meanwhile (once per return; the program's own
+// windows coming and going are no return).
 class TKeyHook : public QObject {
     Q_OBJECT
 public:
@@ -20,6 +21,8 @@ public:
 
     // After a Ctrl+Tab step.
     std::function<void()> OnTabWalked;
+    // Ctrl+Enter: true when it was used (the key then goes no further).
+    std::function<bool()> OnCtrlEnter;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -11,11 +11,14 @@
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QTimer>
 #include <QToolBar>
 #include <QUrl>
 #include <QVBoxLayout>
 
 #include "AboutBox.h"
+#include "CommandReferencePage.h"
+#include "CompletionPopup.h"
 #include "DocumentPopup.h"
 #include "EditorArea.h"
 #include "ErrorPanel.h"
@@ -25,14 +28,18 @@
 #include "FirstShowing.h"
 #include "Icons.h"
 #include "KeyHook.h"
+#include "LabelList.h"
+#include "LabelListModel.h"
 #include "LayoutFile.h"
 #include "MainActions.h"
 #include "NewFileDialog.h"
+#include "ObjectReferencePage.h"
 #include "PrintCommands.h"
 #include "Product.h"
 #include "QtPrompt.h"
 #include "QtText.h"
 #include "ScintillaEditor.h"
+#include "SearchBox.h"
 #include "SidePanes.h"
 #include "TabStrip.h"
 #include "XdgAssociations.h"
@@ -65,6 +72,7 @@ TForm1::TForm1(const TForm1Setup &setup)
     FRecent.OnFileSelected = [this](const std::string &path, bool &) { FWorkspace->OpenDocumentFile(path, true); };
     FKeyHook = new TKeyHook(*FWorkspace, this);
     FKeyHook->OnTabWalked = [this] { UpdateActionStates(); };
+    FKeyHook->OnCtrlEnter = [this] { return InsertFromReference(); };
     FPrinting = new TPrintCommands(FPrintSettings, *FPrompt, *this);
 
     // Start-up: settings and the files of the last run, then the command
@@ -89,7 +97,7 @@ TForm1::TForm1(const TForm1Setup &setup)
     FVerticalSplit->setSizes({height(), 87});  // the error panel's design height, once shown
     UpdateActionStates();
     progress(30);
-    FReferences.Load(FProgramFolder, *FPrompt, FSharedHighlighter, [&progress] { progress(40); });
+    LoadReferences([&progress] { progress(40); });
     // Documents opened before the command words were known are styled again.
     for (int i = 0; i < FWorkspace->Count(); ++i)
         static_cast<TScintillaEditor &>(*FWorkspace->Document(i).Editor).recolor();
@@ -209,8 +217,21 @@ void TForm1::CreateLayout() {
     FVerticalSplit = new QSplitter(Qt::Vertical, central);
     FEditors = new TEditorArea(nullptr);
     FEditors->OnPopup = [this](const QPoint &at) { ShowDocumentPopup(at, false); };
-    FPanes = new TSidePanes(FEditors, FVerticalSplit);
+    FEditors->OnCompletion = [this](TScintillaEditor &editor) { ShowCompletion(editor); };
+    FPanes = new TSidePanes(FEditors, FReferences, FVerticalSplit);
     connect(FPanes->Explorer(), &TExplorerPane::FileChosen, this, &TForm1::OpenFromExplorer);
+    connect(FPanes->Commands(), &TCommandReferencePage::InsertRequested, this, &TForm1::InsertCommand);
+    connect(FPanes->Objects(), &TObjectReferencePage::InsertRequested, this, &TForm1::InsertObject);
+    connect(FPanes->Labels(), &TLabelList::JumpRequested, this, &TForm1::JumpToLabel);
+    FCompletion = new TCompletionPopup(this);
+    FLabelTimer = new QTimer(this);
+    FLabelTimer->setSingleShot(true);
+    FLabelTimer->setInterval(0);
+    connect(FLabelTimer, &QTimer::timeout, this, [this] {
+        const int from = FPendingLabelLine.value_or(0);
+        FPendingLabelLine.reset();
+        RefreshLabels(from);
+    });
     FErrorPanel = new TErrorPanel(FVerticalSplit);
     connect(FErrorPanel, &TErrorPanel::DiagnosticChosen, this,
             [this](int item) { FCompileFlow->JumpToDiagnostic(item); });
@@ -395,13 +416,27 @@ void TForm1::CheckSyntaxActionExecute() { FCompileFlow->CheckSyntax(); }
 void TForm1::ErrorShowActionExecute() { FErrorPanel->setVisible(!FErrorPanel->isVisible()); }
 
 void TForm1::showComrefActionExecute() {
-    if (!FPanes->ToggleRightPage(TSidePanes::rpCommands))
+    if (FPanes->RightShows(TSidePanes::rpCommands)) {
+        FPanes->CollapseRight();
         FocusCurrentEditor();
+        return;
+    }
+    const TEditor *editor = CurrentEditor();
+    if (!editor)
+        return;  // no word to look up
+    FPanes->ShowRightPage(TSidePanes::rpCommands);
+    SearchCommandAtCaret(*editor);
+    FPanes->Commands()->SearchBox()->setFocus();
 }
 
 void TForm1::showObjRefActionExecute() {
-    if (!FPanes->ToggleRightPage(TSidePanes::rpObjects))
+    if (FPanes->RightShows(TSidePanes::rpObjects)) {
+        FPanes->CollapseRight();
         FocusCurrentEditor();
+        return;
+    }
+    FPanes->ShowRightPage(TSidePanes::rpObjects);
+    FPanes->Objects()->SearchBox()->setFocus();
 }
 
 void TForm1::showLBActionExecute() {
@@ -417,7 +452,9 @@ void TForm1::showPEActionExecute() {
 void TForm1::HelpActionExecute() {
     TEditor *editor = CurrentEditor();
     if (editor && editor->HasFocus()) {
+        // Help shows the page; unlike Ctrl+H it never closes it.
         FPanes->ShowRightPage(TSidePanes::rpCommands);
+        SearchCommandAtCaret(*editor);
         return;
     }
     FPrompt->MessageBox("Sorry, the Help-feature is still not be implemented!\r\nBut you can get help on:\r\n\r\n" +
@@ -455,6 +492,94 @@ void TForm1::FirstShowing() {
             FPrompt->MessageBox("The file associations could not be registered: " + applied.Error, pkError, pbOK);
     }
     FocusCurrentEditor();
+}
+
+void TForm1::LoadReferences(const std::function<void()> &commandsLoaded) {
+    FReferences.Load(FProgramFolder, *FPrompt, FSharedHighlighter, commandsLoaded);
+    FPanes->Commands()->Fill();
+    FPanes->Objects()->Fill();
+    const TComrefXML &commands = FReferences.Commands;
+    std::vector<std::string> titles;
+    titles.reserve(static_cast<std::size_t>(commands.Count()));
+    for (int i = 0; i < commands.Count(); ++i)
+        titles.push_back(commands.DisplayOf(i));
+    FCompletion->SetItems(commands.CommandNames(), std::move(titles));
+}
+
+void TForm1::SearchCommandAtCaret(const TEditor &editor) {
+    const std::string word = editor.WordAtCaret();
+    if (FPanes->Commands()->IndexOf(word) >= 0)
+        FPanes->Commands()->SearchBox()->setText(ToQString(word));
+}
+
+void TForm1::InsertCommand() { InsertEntry(FPanes->Commands()->SelectedName()); }
+
+void TForm1::InsertObject() { InsertEntry(FPanes->Objects()->SelectedName()); }
+
+void TForm1::InsertEntry(const std::optional<std::string> &entry) {
+    TEditor *editor = CurrentEditor();
+    if (!editor || !entry)
+        return;
+    editor->ReplaceSelection(*entry + " ");
+    editor->SetFocus();
+    FPanes->CollapseRight();
+}
+
+// Only while the main window is the active one: Ctrl+Enter in a dialog in
+// front of it must not change the document behind.
+bool TForm1::InsertFromReference() {
+    if (!isActiveWindow() || !FPanes->RightExpanded())
+        return false;
+    if (FPanes->RightShows(TSidePanes::rpObjects))
+        InsertObject();
+    else
+        InsertCommand();
+    return true;
+}
+
+void TForm1::ShowCommandHelp(const std::string &word) {
+    const int index = FPanes->Commands()->IndexOf(word);
+    if (index < 0)
+        return;
+    FPanes->Commands()->SelectCommand(index);
+    FPanes->ExpandRight();  // on whichever page was showing last
+}
+
+void TForm1::ShowCompletion(TScintillaEditor &editor) {
+    const TMemoInfo *document = FWorkspace->Current();
+    if (document && document->Editor.get() == &editor &&
+        (document->FileType == dtKREL || document->FileType == dtSQS))
+        FCompletion->Execute(editor);
+}
+
+void TForm1::LabelsChanged(int fromLine) {
+    FPendingLabelLine = std::min(fromLine, FPendingLabelLine.value_or(fromLine));
+    FLabelTimer->start();
+}
+
+void TForm1::RefreshLabels(int fromLine) {
+    TLabelListModel &labels = *FPanes->Labels()->Model();
+    const TMemoInfo *document = FWorkspace->Current();
+    if (!document || (document->FileType != dtKREL && document->FileType != dtSQS)) {
+        labels.Clear();
+        return;
+    }
+    labels.Rescan(document->Editor->Text(), fromLine);
+}
+
+void TForm1::JumpToLabel() {
+    TMemoInfo *document = FWorkspace->Current();
+    const int row = FPanes->Labels()->SelectedRow();
+    if (document && row >= 0) {
+        const int line = FPanes->Labels()->Model()->Labels()[static_cast<std::size_t>(row)].Line;
+        TEditor &editor = *document->Editor;
+        editor.SetFocus();
+        editor.SetCaret(line, editor.CaretColumn());
+        editor.Repaint();
+        document->MarkedLine = line;  // after the caret's move, which clears the mark
+        editor.Repaint();
+    }
+    FPanes->CollapseLeft();
 }
 
 // The first showing reads the page layout file; one that is missing or bad

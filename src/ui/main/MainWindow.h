@@ -3,6 +3,7 @@
 #include <QMainWindow>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "CompileFlow.h"
 #include "EditorOptions.h"
@@ -18,12 +19,15 @@ class QAction;
 class QLabel;
 class QListWidget;
 class QSplitter;
+class QTimer;
+class TCompletionPopup;
 class TDocumentPopup;
 class TEditorArea;
 class TErrorPanel;
 class TKeyHook;
 class TPrintCommands;
 class TQtRecentMenu;
+class TScintillaEditor;
 class TSidePanes;
 class TTabStrip;
 
@@ -58,6 +62,7 @@ public:
     TSidePanes *Panes() const { return FPanes; }
     TPrintCommands &Printing() const { return *FPrinting; }
     const TPrintSettings &PrintSettings() const { return FPrintSettings; }
+    TCompletionPopup *Completion() const { return FCompletion; }
     QString StatusText(int panel) const;
 
     void UpdateStatusBar();
@@ -78,6 +83,25 @@ public:
     bool WindowVisible() const override { return isVisible(); }
     void FocusTabStrip() override;
     void CloseRequested() override { close(); }
+    // Text changes come in bursts (a replace-all, a paste over a selection):
+    // the labels are read again once, from the first line any of them touched.
+    void LabelsChanged(int fromLine) override;
+    void ContextHelp(const std::string &word) override { ShowCommandHelp(word); }
+
+    // The reference pages, the label list and completion.
+    // Reads both references and fills the pages and the completion list;
+    // commandsLoaded, when given, is told between the two references.
+    void LoadReferences(const std::function<void()> &commandsLoaded = {});
+    // The selected entry and a blank into the current document, which gets
+    // the focus; the right pane collapses.
+    void InsertCommand();
+    void InsertObject();
+    // Selects the command of that name, if any, and opens the right pane.
+    void ShowCommandHelp(const std::string &word);
+    // The label list of the current document, read again from a line (from 0) on.
+    void RefreshLabels(int fromLine);
+    // Moves the caret to the selected label's line, marks the line and collapses the left pane.
+    void JumpToLabel();
 
     // The commands, one per action of the table.
     QAction *NewFileAction = nullptr, *OpenFileAction = nullptr, *SaveAction = nullptr, *SaveAsAction = nullptr,
@@ -138,6 +162,12 @@ private:
     TEditor *CurrentEditor() const;
     // Runs operation on the current document's editor; nothing without one.
     void OnCurrentEditor(void (TEditor::*operation)());
+    void InsertEntry(const std::optional<std::string> &entry);
+    // Ctrl+Enter: true when the right pane took it.
+    bool InsertFromReference();
+    // Puts the word at the caret into the command page's search box when it names a command.
+    void SearchCommandAtCaret(const TEditor &editor);
+    void ShowCompletion(TScintillaEditor &editor);
 
     std::unique_ptr<TPrompt> FOwnPrompt;
     TPrompt *FPrompt;
@@ -165,6 +195,9 @@ private:
     TKeyHook *FKeyHook = nullptr;
     TPrintCommands *FPrinting = nullptr;
     bool FShownBefore = false;
+    TCompletionPopup *FCompletion = nullptr;
+    QTimer *FLabelTimer = nullptr;
+    std::optional<int> FPendingLabelLine;
     QLabel *FStatus[3] = {};
     bool FShown = false;
 };
