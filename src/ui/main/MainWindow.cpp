@@ -7,7 +7,6 @@
 #include <QDesktopServices>
 #include <QLabel>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QSignalBlocker>
 #include <QSplitter>
 #include <QStatusBar>
@@ -17,12 +16,16 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "AboutBox.h"
 #include "CommandReferencePage.h"
 #include "CompletionPopup.h"
 #include "DocumentPopup.h"
 #include "EditorArea.h"
 #include "ErrorPanel.h"
 #include "ExplorerPane.h"
+#include "FileAssociations.h"
+#include "FileType.h"
+#include "FirstShowing.h"
 #include "Icons.h"
 #include "KeyHook.h"
 #include "LabelList.h"
@@ -41,6 +44,7 @@
 #include "SearchForm.h"
 #include "SidePanes.h"
 #include "TabStrip.h"
+#include "XdgAssociations.h"
 
 namespace {
 
@@ -78,22 +82,32 @@ TForm1::TForm1(const TForm1Setup &setup)
     FReplaceForm->SetActiveEditorSource([this] { return CurrentEditor(); });
 
     // Start-up: settings and the files of the last run, then the command
-    // line, then the references that colour the command words.
+    // line, then the references that colour the command words; the
+    // progress goes to the splash window.
+    const auto progress = [&setup](int percent) {
+        if (setup.Progress)
+            setup.Progress(percent);
+    };
+    progress(15);
     FState->StartUp();
     for (const std::string &problem : FStore->Problems())  // known once the settings were read
         FPrompt->MessageBox(problem, pkWarning, pbOK);
+    progress(20);
     for (const std::string &file : setup.Files)
         FWorkspace->OpenDocumentFile(file, true);
-    LoadReferences();
-    // Documents opened before the command words were known are styled again.
-    for (int i = 0; i < FWorkspace->Count(); ++i)
-        static_cast<TScintillaEditor &>(*FWorkspace->Document(i).Editor).recolor();
     if (FWorkspace->Count() == 0)
         FWorkspace->NewDocument(tpKREL);
+    progress(25);
     FPanes->Explorer()->SetRoot(FState->ExplorerPath);
     FPanes->CollapseBoth();
     FVerticalSplit->setSizes({height(), 87});  // the error panel's design height, once shown
     UpdateActionStates();
+    progress(30);
+    LoadReferences([&progress] { progress(40); });
+    // Documents opened before the command words were known are styled again.
+    for (int i = 0; i < FWorkspace->Count(); ++i)
+        static_cast<TScintillaEditor &>(*FWorkspace->Document(i).Editor).recolor();
+    progress(50);
     UpdateCaption();
     UpdateStatusBar();
 }
@@ -491,14 +505,29 @@ void TForm1::OpenWebPage(std::string_view url) {
 }
 
 void TForm1::AboutActionExecute() {
-    QMessageBox::about(this, QStringLiteral("About KREL-Edit"),
-                       QStringLiteral("<b>KREL-Edit %1</b><p>An editor for Operation Flashpoint scripts, "
-                                      "missions and configs, with the KREL compiler.</p><p>%2</p>")
-                           .arg(QString::fromLatin1(ProductVersion.data()), QString::fromLatin1(ProductHomePage.data())));
+    TAboutBox box(this);
+    box.exec();
 }
 
-void TForm1::LoadReferences() {
-    FReferences.Load(FProgramFolder, *FPrompt, FSharedHighlighter);
+void TForm1::FirstShowing() {
+    if (std::exchange(FShown, true))
+        return;
+    if (AskFileAssociationOnce(*FStore, *FPrompt)) {
+        TXdgAssociations desktop = TXdgAssociations::ForUser(FProgramFolder + "/icons/hicolor");
+        TFileType fileType(*FStore, &desktop);
+        TAssociationList list;
+        list.Ticked.fill(true);
+        list.AssociationsChanged = true;
+        const TFileResult applied =
+            ApplyAssociations(fileType, list, QCoreApplication::applicationFilePath().toStdString());
+        if (!applied)
+            FPrompt->MessageBox("The file associations could not be registered: " + applied.Error, pkError, pbOK);
+    }
+    FocusCurrentEditor();
+}
+
+void TForm1::LoadReferences(const std::function<void()> &commandsLoaded) {
+    FReferences.Load(FProgramFolder, *FPrompt, FSharedHighlighter, commandsLoaded);
     FPanes->Commands()->Fill();
     FPanes->Objects()->Fill();
     const TComrefXML &commands = FReferences.Commands;

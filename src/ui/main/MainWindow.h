@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -40,7 +41,8 @@ struct TForm1Setup {
     TPrompt *Prompt = nullptr;   // nullptr: message boxes and file dialogs
     std::vector<std::string> Files;  // named on the command line
     // Opens a web address in the user's browser; false when none could be started.
-    std::function<bool(const std::string &url)> OpenUrl;
+    std::function<bool(const std::string &url)> OpenUrl{};
+    std::function<void(int percent)> Progress{};  // told how far the creation got; may be empty
 };
 
 // TForm1: the main window: toolbars, the tab strip over the documents'
@@ -70,6 +72,10 @@ public:
     void UpdateStatusBar();
     void UpdateCaption();
     void UpdateActionStates();
+    // Once, after the window was first shown and the event loop runs: the
+    // file association question and the editor's focus. (The page layout
+    // file is read as the window is first shown.)
+    void FirstShowing();
 
     // TWorkspaceView
     void TabAdded(const std::string &caption) override;
@@ -87,8 +93,9 @@ public:
     void ContextHelp(const std::string &word) override { ShowCommandHelp(word); }
 
     // The reference pages, the label list and completion.
-    // Reads both references and fills the pages and the completion list.
-    void LoadReferences();
+    // Reads both references and fills the pages and the completion list;
+    // commandsLoaded, when given, is told between the two references.
+    void LoadReferences(const std::function<void()> &commandsLoaded = {});
     // The selected entry and a blank into the current document, which gets
     // the focus; the right pane collapses.
     void InsertCommand();
@@ -203,4 +210,5 @@ private:
     TkrelSearchForm *FSearchForm = nullptr;
     TkrelReplaceForm *FReplaceForm = nullptr;
     QLabel *FStatus[3] = {};
+    bool FShown = false;
 };

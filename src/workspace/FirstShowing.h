@@ -1,0 +1,11 @@
+#pragma once
+
+class TPrompt;
+class TRegistryStore;
+
+// The question the main window asks the first time it is shown.
+
+// Asks whether KREL-Edit should open the five file types, once per user
+// whatever the answer: the settings value "asked_file_association" is written
+// before the question. True when the answer was yes.
+bool AskFileAssociationOnce(TRegistryStore &store, TPrompt &prompt);
