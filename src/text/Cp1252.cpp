@@ -24,6 +24,18 @@ void AppendUtf8(std::string &out, char32_t c) {
     }
 }
 
+unsigned char Cp1252ToLower(unsigned char byte) {
+    if ((byte >= 'A' && byte <= 'Z') || (byte >= 0xC0 && byte <= 0xDE && byte != 0xD7))
+        return static_cast<unsigned char>(byte + 0x20);  // ASCII and the Latin-1 capitals (not the sign ×)
+    switch (byte) {
+    case 0x8A: return 0x9A;  // Š
+    case 0x8C: return 0x9C;  // Œ
+    case 0x8E: return 0x9E;  // Ž
+    case 0x9F: return 0xFF;  // Ÿ
+    default: return byte;
+    }
+}
+
 char32_t Cp1252ToUnicode(unsigned char byte) { return byte >= 0x80 && byte < 0xA0 ? kHigh[byte - 0x80] : byte; }
 
 int UnicodeToCp1252(char32_t codePoint) {

@@ -10,6 +10,11 @@ char32_t Cp1252ToUnicode(unsigned char byte);
 // The byte for a code point, or -1 when the code page has none.
 int UnicodeToCp1252(char32_t codePoint);
 
+// The lower-case letter for an upper-case one, as the user sees the code
+// page's letters (A-Z, the accented capitals, Š, Œ, Ž and Ÿ); every other
+// byte is itself.
+unsigned char Cp1252ToLower(unsigned char byte);
+
 // Appends a code point below 0x10000 as UTF-8.
 void AppendUtf8(std::string &out, char32_t codePoint);
 

@@ -52,7 +52,8 @@ public:
     // one undoable step unless inside an undo group. The caret then stands
     // after the new text, with nothing selected.
     virtual void ReplaceRange(std::size_t start, std::size_t end, std::string_view text) = 0;
-    // Changes between Begin and End undo as one step.
+    // Changes between Begin and End undo as one step, and are reported once,
+    // at the outermost End, with the first line they touched.
     virtual void BeginUndoGroup() = 0;
     virtual void EndUndoGroup() = 0;
 

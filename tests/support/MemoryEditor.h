@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <climits>
 #include <map>
 #include <vector>
 
@@ -69,14 +70,23 @@ public:
         FText.replace(start, end - start, text);
         FAnchor = FCaret = start + text.size();
         ++Changes;
-        if (OnTextChanged)
+        if (FGroupDepth > 0)
+            FGroupFirstLine = std::min(FGroupFirstLine, LineOf(start));
+        else if (OnTextChanged)
             OnTextChanged(LineOf(start));
     }
     void BeginUndoGroup() override {
-        if (FGroupDepth++ == 0)
+        if (FGroupDepth++ == 0) {
             FGroupSaved = false;
+            FGroupFirstLine = INT_MAX;
+        }
     }
-    void EndUndoGroup() override { FGroupDepth = std::max(0, FGroupDepth - 1); }
+    void EndUndoGroup() override {
+        if (FGroupDepth == 0 || --FGroupDepth > 0)
+            return;
+        if (FGroupFirstLine != INT_MAX && OnTextChanged)
+            OnTextChanged(FGroupFirstLine);
+    }
     int Changes = 0;  // ReplaceRange calls
     std::size_t UndoSteps() const { return FUndo.size(); }
 
@@ -167,6 +177,7 @@ private:
     std::vector<std::string> FUndo, FRedo;
     int FGroupDepth = 0;
     bool FGroupSaved = false;
+    int FGroupFirstLine = INT_MAX;  // of the changes in the open group
 };
 
 class TMemoryEditorFactory : public TEditorFactory {

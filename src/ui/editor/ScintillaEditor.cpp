@@ -5,10 +5,12 @@
 #include <QKeyEvent>
 #include <array>
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 
+#include "EditorAccessibility.h"
 #include "Icons.h"
 #include "QtText.h"
 #include "SynLexer.h"
@@ -17,6 +19,18 @@ namespace {
 
 constexpr int kFirstColourMarker = 10;  // markers 0-9 are the bookmarks
 constexpr int kLastColourMarker = 24;
+
+// Only text changes are reported: styling a large file sets a style and a
+// line state per line, and each would otherwise become a notification.
+using B = QsciScintillaBase;
+constexpr unsigned long kChangeEvents = B::SC_MOD_INSERTTEXT | B::SC_MOD_DELETETEXT | B::SC_PERFORMED_USER |
+                                        B::SC_PERFORMED_UNDO | B::SC_PERFORMED_REDO | B::SC_MOD_BEFOREINSERT |
+                                        B::SC_MOD_BEFOREDELETE;
+// While quiet, only where each change starts: for every insertion or
+// deletion it reports, the control's accessibility layer counts the
+// characters from the start of the text, which made a replace-all of many
+// matches in a large file take minutes.
+constexpr unsigned long kQuietEvents = B::SC_MOD_BEFOREINSERT | B::SC_MOD_BEFOREDELETE;
 
 // Bookmark n's glyph in the gutter: a ribbon with its number, drawn once for
 // all editors.
@@ -33,6 +47,7 @@ const QImage &BookmarkGlyph(int number) {
 }  // namespace
 
 TScintillaEditor::TScintillaEditor(QWidget *parent) : QsciScintilla(parent) {
+    InstallEditorAccessibility();
     setUtf8(false);
     setEolMode(EolWindows);
     setMarginType(0, NumberMargin);
@@ -42,16 +57,17 @@ TScintillaEditor::TScintillaEditor(QWidget *parent) : QsciScintilla(parent) {
     for (int n = 0; n <= 9; ++n)
         markerDefine(BookmarkGlyph(n), n);
     setMarginMarkerMask(1, 0x3FF);
-    // Only text changes are reported: styling a large file sets a style and a
-    // line state per line, and each would otherwise become a notification.
-    Send(SCI_SETMODEVENTMASK, SC_MOD_INSERTTEXT | SC_MOD_DELETETEXT | SC_PERFORMED_USER | SC_PERFORMED_UNDO |
-                                  SC_PERFORMED_REDO | SC_MOD_BEFOREINSERT | SC_MOD_BEFOREDELETE);
+    Send(SCI_SETMODEVENTMASK, kChangeEvents);
     connect(this, &QsciScintillaBase::SCN_MODIFIED, this,
             [this](int position, int type, const char *, int, int linesAdded, int, int, int, int, int) {
                 if (linesAdded != 0)
                     FitLineNumberMargin();
-                if (!FLoading && OnTextChanged && (type & (SC_MOD_INSERTTEXT | SC_MOD_DELETETEXT)))
-                    OnTextChanged(static_cast<int>(Send(SCI_LINEFROMPOSITION, static_cast<unsigned long>(position))) + 1);
+                if (FLoading)
+                    return;
+                if (FQuietDepth > 0)
+                    FQuietFirstChange = std::min(FQuietFirstChange, static_cast<long>(position));
+                else if (OnTextChanged && (type & (SC_MOD_INSERTTEXT | SC_MOD_DELETETEXT)))
+                    OnTextChanged(LineOfPosition(position));
             });
     connect(this, &QsciScintilla::cursorPositionChanged, this, [this] { ReportCaret(); });
 }
@@ -179,12 +195,51 @@ void TScintillaEditor::ReplaceRange(std::size_t start, std::size_t end, std::str
     Send(SCI_ENDUNDOACTION);
 }
 
-void TScintillaEditor::BeginUndoGroup() { Send(SCI_BEGINUNDOACTION); }
+int TScintillaEditor::LineOfPosition(long position) const {
+    return static_cast<int>(Send(SCI_LINEFROMPOSITION, static_cast<unsigned long>(position))) + 1;
+}
 
-void TScintillaEditor::EndUndoGroup() { Send(SCI_ENDUNDOACTION); }
+void TScintillaEditor::BeginQuietChanges() {
+    if (FQuietDepth++ == 0) {
+        FQuietFirstChange = LONG_MAX;
+        Send(SCI_SETMODEVENTMASK, kQuietEvents);
+    }
+}
+
+void TScintillaEditor::EndQuietChanges() {
+    if (FQuietDepth == 0 || --FQuietDepth > 0)
+        return;
+    Send(SCI_SETMODEVENTMASK, kChangeEvents);
+    FitLineNumberMargin();  // lines added while quiet were not reported
+    if (FQuietFirstChange != LONG_MAX && OnTextChanged)
+        OnTextChanged(LineOfPosition(FQuietFirstChange));
+}
+
+void TScintillaEditor::BeginUndoGroup() {
+    BeginQuietChanges();
+    Send(SCI_BEGINUNDOACTION);
+}
+
+void TScintillaEditor::EndUndoGroup() {
+    Send(SCI_ENDUNDOACTION);
+    EndQuietChanges();
+}
+
+// Undoing a group takes back all its changes at once: they are reported once too.
+void TScintillaEditor::Undo() {
+    BeginQuietChanges();
+    undo();
+    EndQuietChanges();
+}
+
+void TScintillaEditor::Redo() {
+    BeginQuietChanges();
+    redo();
+    EndQuietChanges();
+}
 
 int TScintillaEditor::CaretLine() const {
-    return static_cast<int>(Send(SCI_LINEFROMPOSITION, static_cast<unsigned long>(Send(SCI_GETCURRENTPOS)))) + 1;
+    return LineOfPosition(Send(SCI_GETCURRENTPOS));
 }
 
 int TScintillaEditor::CaretColumn() const {

@@ -43,8 +43,8 @@ public:
     void ReplaceSelection(std::string_view text) override;
     std::string WordAtCaret() const override;
 
-    void Undo() override { undo(); }
-    void Redo() override { redo(); }
+    void Undo() override;
+    void Redo() override;
     void Cut() override { cut(); }
     void Copy() override { copy(); }
     void Paste() override { paste(); }
@@ -72,6 +72,11 @@ protected:
 private:
     long Send(unsigned int message, unsigned long wParam = 0, long lParam = 0) const;
     void ReportCaret();
+    int LineOfPosition(long position) const;  // from 1
+    // Until the outermost End, changes are not reported one by one; End
+    // reports them once, with the first line they touched.
+    void BeginQuietChanges();
+    void EndQuietChanges();
     void RefreshLineColours();
     void FitLineNumberMargin();
     int MarkerForColour(TColor colour);
@@ -80,6 +85,8 @@ private:
     TSynEditOptions FOptions;
     bool FLoading = false;
     long FReportedCaret = -1;
+    int FQuietDepth = 0;
+    long FQuietFirstChange = 0;  // the first position changed while quiet
     int FMarginDigits = -1;
     std::map<int, int> FBookmarkColumns;
     std::map<TColor, int> FColourMarkers;  // background colour -> marker number

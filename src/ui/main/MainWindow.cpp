@@ -40,8 +40,10 @@
 #include "Product.h"
 #include "QtPrompt.h"
 #include "QtText.h"
+#include "ReplaceForm.h"
 #include "ScintillaEditor.h"
 #include "SearchBox.h"
+#include "SearchForm.h"
 #include "SidePanes.h"
 #include "TabStrip.h"
 #include "XdgAssociations.h"
@@ -77,6 +79,10 @@ TForm1::TForm1(const TForm1Setup &setup)
     FKeyHook->OnCtrlEnter = [this] { return InsertFromReference(); };
     FPrinting = new TPrintCommands(FPrintSettings, *FPrompt, *this);
     FPrinting->OnPageLayout = [this] { ShowOptions(opPrintSetup); };
+    FSearchForm = new TkrelSearchForm(this, *FPrompt);
+    FReplaceForm = new TkrelReplaceForm(this, *FPrompt);
+    FSearchForm->SetActiveEditorSource([this] { return CurrentEditor(); });
+    FReplaceForm->SetActiveEditorSource([this] { return CurrentEditor(); });
 
     // Start-up: settings and the files of the last run, then the command
     // line, then the references that colour the command words; the
@@ -159,7 +165,7 @@ void TForm1::CreateToolbars() {
                         PrintAction, PrintPreviewAction});
     bar("EditToolbar",
         {UndoAction, RedoAction, nullptr, CutAction, CopyAction, PasteAction, nullptr, BlockSelectAction, nullptr,
-         OptionAction});
+         FindAction, FindNextAction, FindPrevAction, ReplaceAction, nullptr, OptionAction});
     bar("CompilerToolbar", {CompileFileAction, CheckSyntaxAction, CompileAllAction, nullptr, ErrorShowAction});
     // The close button keeps to the right end of the band.
     auto *spacer = new QWidget(this);
@@ -188,8 +194,13 @@ void TForm1::CreateMenus() {
     FRecentMenu = std::make_unique<TQtRecentMenu>(*file->addMenu(QStringLiteral("Rescent Files")), FRecent);
     FRecent.SetMenu(FRecentMenu.get());
     menu(file, {nullptr, ExitAction});
-    menu(menuBar()->addMenu(QStringLiteral("&Edit")),
-         {UndoAction, RedoAction, nullptr, CutAction, CopyAction, PasteAction, nullptr, OptionAction});
+    QMenu *edit = menu(menuBar()->addMenu(QStringLiteral("&Edit")),
+                       {UndoAction, RedoAction, nullptr, CutAction, CopyAction, PasteAction});
+    // Replace stands in both groups; an action shows once per menu, so the
+    // first entry is a plain item that runs it.
+    connect(edit->addAction(ReplaceAction->icon(), ReplaceAction->text()), &QAction::triggered, ReplaceAction,
+            &QAction::trigger);
+    menu(edit, {nullptr, FindAction, FindPrevAction, FindNextAction, ReplaceAction, nullptr, OptionAction});
     // Alt+C is block select; the menu's mnemonic keeps clear of it.
     menu(menuBar()->addMenu(QStringLiteral("C&ompiler")),
          {CompileFileAction, CheckSyntaxAction, nullptr, CompileAllAction, nullptr, ErrorShowAction});
@@ -412,6 +423,26 @@ void TForm1::PasteActionExecute() { OnCurrentEditor(&TEditor::Paste); }
 void TForm1::BlockSelectActionExecute() {
     FWorkspace->ToggleBlockSelect();
     UpdateActionStates();
+}
+
+void TForm1::FindActionExecute() {
+    if (TEditor *editor = CurrentEditor())
+        FSearchForm->ShowFor(*editor);
+}
+
+void TForm1::FindNextActionExecute() {
+    if (TEditor *editor = CurrentEditor())
+        FSearchForm->FindNext(*editor);
+}
+
+void TForm1::FindPrevActionExecute() {
+    if (TEditor *editor = CurrentEditor())
+        FSearchForm->FindBefore(*editor);
+}
+
+void TForm1::ReplaceActionExecute() {
+    if (TEditor *editor = CurrentEditor())
+        FReplaceForm->ShowFor(*editor);
 }
 
 void TForm1::OptionActionExecute() { ShowOptions(opGeneral); }

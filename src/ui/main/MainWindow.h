@@ -31,6 +31,8 @@ class TScintillaEditor;
 class TSidePanes;
 class TOptionForm;
 class TTabStrip;
+class TkrelReplaceForm;
+class TkrelSearchForm;
 enum TOptionPage : int;
 
 // Where the window keeps its settings and finds its data, and who answers
@@ -69,6 +71,8 @@ public:
     void ShowOptions(TOptionPage page);
     const TPrintSettings &PrintSettings() const { return FPrintSettings; }
     TCompletionPopup *Completion() const { return FCompletion; }
+    TkrelSearchForm *SearchForm() const { return FSearchForm; }
+    TkrelReplaceForm *ReplaceForm() const { return FReplaceForm; }
     QString StatusText(int panel) const;
 
     void UpdateStatusBar();
@@ -116,6 +120,7 @@ public:
             *showPageLayoutAction = nullptr;
     QAction *UndoAction = nullptr, *RedoAction = nullptr, *CutAction = nullptr, *CopyAction = nullptr,
             *PasteAction = nullptr, *BlockSelectAction = nullptr, *OptionAction = nullptr;
+    QAction *FindAction = nullptr, *FindNextAction = nullptr, *FindPrevAction = nullptr, *ReplaceAction = nullptr;
     QAction *CompileFileAction = nullptr, *CheckSyntaxAction = nullptr, *CompileAllAction = nullptr,
             *ErrorShowAction = nullptr;
     QAction *showComrefAction = nullptr, *showObjRefAction = nullptr, *showLBAction = nullptr,
@@ -140,6 +145,10 @@ public:
     void PasteActionExecute();
     void BlockSelectActionExecute();
     void OptionActionExecute();
+    void FindActionExecute();
+    void FindNextActionExecute();
+    void FindPrevActionExecute();
+    void ReplaceActionExecute();
     void CompileFileActionExecute();
     void CheckSyntaxActionExecute();
     void ErrorShowActionExecute();
@@ -206,6 +215,8 @@ private:
     TCompletionPopup *FCompletion = nullptr;
     QTimer *FLabelTimer = nullptr;
     std::optional<int> FPendingLabelLine;
+    TkrelSearchForm *FSearchForm = nullptr;
+    TkrelReplaceForm *FReplaceForm = nullptr;
     QLabel *FStatus[3] = {};
     bool FShown = false;
 };
