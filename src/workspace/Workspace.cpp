@@ -274,6 +274,8 @@ void TWorkspace::TextChanged(const TEditor &editor) {
     document->MarkedLine = -1;
     document->Editor->Repaint();
     FView.LabelsChanged(document->Editor->CaretLine() - 1);
+    if (OnDocumentEdited)
+        OnDocumentEdited(FCurrent);
 }
 
 void TWorkspace::StatusChanged(const TEditor &editor) {

@@ -28,6 +28,7 @@ public:
         ErrorLines = lines;
         ErrorsVisible = visible;
     }
+    void ErrorListRefreshed(const std::vector<std::string> &lines) override { ErrorLines = lines; }
     void CloseRequested() override { ++CloseRequests; }
 };
 
