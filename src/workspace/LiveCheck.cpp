@@ -19,6 +19,8 @@ TLiveCheck::TLiveCheck(TWorkspace &workspace, TCompileFlow &flow, const TSynEdit
     FWorkspace.OnDocumentEdited = [this](int index) { DocumentEdited(index); };
 }
 
+TLiveCheck::~TLiveCheck() { FWorkspace.OnDocumentEdited = nullptr; }
+
 bool TLiveCheck::Enabled() const { return FOptions.CheckSyntaxWhileTyping; }
 
 bool TLiveCheck::IsDue(const TMemoInfo &document) const {

@@ -39,6 +39,9 @@ class TLiveCheck {
 public:
     // Takes the workspace's OnDocumentEdited.
     TLiveCheck(TWorkspace &workspace, TCompileFlow &flow, const TSynEditOptions &options);
+    ~TLiveCheck();
+    TLiveCheck(const TLiveCheck &) = delete;
+    TLiveCheck &operator=(const TLiveCheck &) = delete;
 
     // Called after each edit of a document that is checked: the caller
     // (re)starts its wait for a pause in the typing, then takes the jobs.

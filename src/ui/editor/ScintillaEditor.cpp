@@ -9,6 +9,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include "FindingMarks.h"
 #include "Icons.h"
 #include "QtText.h"
 #include "SynLexer.h"
@@ -16,7 +17,7 @@
 namespace {
 
 constexpr int kFirstColourMarker = 10;  // markers 0-9 are the bookmarks
-constexpr int kLastColourMarker = 24;
+constexpr int kLastColourMarker = TFindingMarks::kErrorMarker - 1;
 
 // Bookmark n's glyph in the gutter: a ribbon with its number, drawn once for
 // all editors.
@@ -57,6 +58,7 @@ TScintillaEditor::TScintillaEditor(QWidget *parent) : QsciScintilla(parent) {
         if (!FLoading && OnStatusChanged)
             OnStatusChanged();
     });
+    FFindings = std::make_unique<TFindingMarks>(*this);
 }
 
 TScintillaEditor::~TScintillaEditor() { setLexer(nullptr); }
@@ -68,6 +70,7 @@ long TScintillaEditor::Send(unsigned int message, unsigned long wParam, long lPa
 // The editor holds the lines with CR LF between them; the last line has no
 // break of its own, so a trailing empty line stays visible and comes back.
 void TScintillaEditor::SetLines(TLineList lines) {
+    FFindings->Clear();  // they belong to the text replaced
     FLoading = true;
     const std::string all = lines.TakeText();
     std::string_view text = all;
@@ -90,6 +93,7 @@ TFileResult TScintillaEditor::LoadFile(const std::string &path) {
     std::FILE *file = std::fopen(path.c_str(), "rb");
     if (!file)
         return TFileResult{false, std::strerror(errno)};
+    FFindings->Clear();  // they belong to the text replaced
     FLoading = true;
     Send(SCI_SETUNDOCOLLECTION, 0);
     Send(SCI_CLEARALL);
@@ -258,6 +262,8 @@ void TScintillaEditor::SetHighlighter(TSynCustomHighlighter *highlighter) {
 
 void TScintillaEditor::ApplyOptions(const TSynEditOptions &options) {
     FOptions = options;
+    if (!options.CheckSyntaxWhileTyping)
+        FFindings->Clear();
     setIndentationsUseTabs(!options.TabsToSpaces);
     setAutoIndent(options.AutoIndent);
     viewport()->setAcceptDrops(options.DragDropEditing);
@@ -296,6 +302,8 @@ void TScintillaEditor::Repaint() {
     RefreshLineColours();
     update();
 }
+
+void TScintillaEditor::ShowFindings(const std::vector<TLineFinding> &findings) { FFindings->Show(findings); }
 
 int TScintillaEditor::MarkerForColour(TColor colour) {
     if (const auto known = FColourMarkers.find(colour); known != FColourMarkers.end())

@@ -21,6 +21,7 @@ class TDocumentPopup;
 class TEditorArea;
 class TErrorPanel;
 class TKeyHook;
+class TLiveCheckRunner;
 class TQtRecentMenu;
 class TSidePanes;
 class TTabStrip;
@@ -53,6 +54,7 @@ public:
     QListWidget *ErrorList() const;
     QWidget *DebugPanel() const;
     TSidePanes *Panes() const { return FPanes; }
+    const TLiveCheckRunner &LiveCheck() const { return *FLiveCheck; }
     QString StatusText(int panel) const;
 
     void UpdateStatusBar();
@@ -66,6 +68,7 @@ public:
     void TabSelected(int index) override;
     void StateChanged() override;
     void ErrorListChanged(const std::vector<std::string> &lines, bool visible) override;
+    void ErrorListRefreshed(const std::vector<std::string> &lines) override;
     bool WindowVisible() const override { return isVisible(); }
     void FocusTabStrip() override;
     void CloseRequested() override { close(); }
@@ -135,6 +138,7 @@ private:
     std::unique_ptr<TRegistryStore> FStore;
     std::unique_ptr<TWorkspace> FWorkspace;
     std::unique_ptr<TCompileFlow> FCompileFlow;
+    std::unique_ptr<TLiveCheckRunner> FLiveCheck;
     std::unique_ptr<TWorkspaceState> FState;
     std::unique_ptr<TQtRecentMenu> FRecentMenu;
 
