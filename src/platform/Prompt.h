@@ -29,4 +29,11 @@ public:
     // Asks for files to open, starting in folder; empty when the user cancels.
     virtual std::vector<std::string> OpenDialog(std::string_view title, std::string_view filter,
                                                 std::string_view folder) = 0;
+    // Asks for one line of text under title, with prompt beside the field and
+    // preset filled in. Nothing when the user cancels; a prompt that cannot
+    // ask (benchmarks, a program without windows) answers as if cancelled.
+    virtual std::optional<std::string> InputBox(std::string_view /*title*/, std::string_view /*prompt*/,
+                                                std::string_view /*preset*/) {
+        return std::nullopt;
+    }
 };

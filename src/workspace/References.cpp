@@ -5,7 +5,8 @@
 #include "Prompt.h"
 #include "SynHighlighterSQS.h"
 
-void TReferences::Load(const std::string &folder, TPrompt &prompt, TSynSQSSyn &sharedHighlighter) {
+void TReferences::Load(const std::string &folder, TPrompt &prompt, TSynSQSSyn &sharedHighlighter,
+                       const std::function<void()> &commandsLoaded) {
     const std::string comref = folder + "/comref.xml";
     if (FileExists(comref)) {
         Commands.ReadFile(comref);
@@ -17,6 +18,8 @@ void TReferences::Load(const std::string &folder, TPrompt &prompt, TSynSQSSyn &s
         prompt.MessageBox("The File '" + PathToText(comref) + "' was not found.\r\nCommand Reference will be unusable.",
                           pkWarning, pbOK);
     }
+    if (commandsLoaded)
+        commandsLoaded();
     const std::string objref = folder + "/objref.xml";
     if (FileExists(objref)) {
         Objects.ReadFile(objref);

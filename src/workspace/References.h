@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "CommandReference.h"
@@ -14,8 +15,10 @@ class TSynSQSSyn;
 // words are coloured in every script.
 class TReferences {
 public:
-    // A missing file is reported through prompt and leaves its reference empty.
-    void Load(const std::string &folder, TPrompt &prompt, TSynSQSSyn &sharedHighlighter);
+    // A missing file is reported through prompt and leaves its reference
+    // empty. commandsLoaded, when given, is told between the two references.
+    void Load(const std::string &folder, TPrompt &prompt, TSynSQSSyn &sharedHighlighter,
+              const std::function<void()> &commandsLoaded = {});
 
     TComrefXML Commands;
     TObjRefXML Objects;

@@ -26,7 +26,7 @@ TWorkspaceState::TWorkspaceState(TRegistryStore &store, TWorkspace &workspace, T
                                  const TPrintSettings &printSettings, std::string programFolder)
     : FStore(store), FWorkspace(workspace), FOptions(options), FShared(sharedHighlighter), FRecent(recentFiles),
       FPrint(printSettings), FProgramFolder(std::move(programFolder)) {
-    PageLayoutFile = FProgramFolder + "/Default.plf";
+    PageLayoutFile = DefaultLayoutFile(FProgramFolder);
     // Until the user picks a folder the explorer shows the home folder, not the whole file system.
     if (const char *home = std::getenv("HOME"); home && *home)
         ExplorerPath = home;
@@ -52,7 +52,7 @@ void TWorkspaceState::EnsureRegistryDefaults(TBetterRegistry &registry) {
     if (!registry.ValueExists("file_history"))
         registry.WriteString("file_history", "");
     if (!registry.ValueExists("pagelayoutfile"))
-        registry.WriteString("pagelayoutfile", FProgramFolder + "/Default.plf");
+        registry.WriteString("pagelayoutfile", DefaultLayoutFile(FProgramFolder));
     if (!registry.ValueExists("relaodfiles"))
         registry.WriteBool("relaodfiles", true);
 }

@@ -24,6 +24,9 @@ public:
                     TSynSQSSyn &sharedHighlighter, TRescentFilelist &recentFiles, const TPrintSettings &printSettings,
                     std::string programFolder);
 
+    // The page layout file used until the settings name another.
+    static std::string DefaultLayoutFile(const std::string &programFolder) { return programFolder + "/Default.plf"; }
+
     bool ReopenFilesOption = true;
     std::string PageLayoutFile;
     std::string ExplorerPath;

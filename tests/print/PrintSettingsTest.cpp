@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "../TempDir.h"
+#include "LayoutFile.h"
 #include "PrintSettings.h"
 
 namespace {
@@ -103,6 +105,21 @@ TEST(PrintSettings, MacrosExpandInOnePass) {
     EXPECT_EQ(ExpandPrintMacros("Page $PAGENUM$ of $PAGECOUNT$ - $TITLE$", values), "Page 3 of 9 - $PAGENUM$.krel");
     EXPECT_EQ(ExpandPrintMacros("$DATETIME$|$TIMEDATE$|$DATE$|$TIME$|$OTHER$", values),
               "2026-12-12 14:30|14:30 2026-12-12|2026-12-12|14:30|$OTHER$");
+}
+
+TEST(PrintSettings, ReadingALayoutFileTakesAllOrNothing) {
+    TTempDir dir;
+    WriteFileAtomic(dir / "good.plf", Customised().Serialise());
+    WriteFileAtomic(dir / "bad.plf", "not a layout");
+    TPrintSettings settings;
+    EXPECT_FALSE(ReadLayoutFile(dir / "missing.plf", settings).Error.empty());
+    const TFileResult bad = ReadLayoutFile(dir / "bad.plf", settings);
+    EXPECT_FALSE(bad);
+    EXPECT_NE(bad.Error.find("not a page layout"), std::string::npos) << bad.Error;
+    EXPECT_EQ(settings, TPrintSettings());
+    ASSERT_TRUE(ReadLayoutFile(dir / "good.plf", settings));
+    EXPECT_EQ(settings.Header.Items.size(), 2u);
+    EXPECT_EQ(settings.Title, "demo.krel");
 }
 
 }  // namespace

@@ -22,7 +22,9 @@ public:
     std::deque<TPromptResult> Answers;                      // for MessageBox
     std::deque<std::optional<std::string>> SaveAnswers;      // for SaveDialog
     std::deque<std::vector<std::string>> OpenAnswers;        // for OpenDialog
-    std::vector<std::string> DialogTitles;
+    std::deque<std::optional<std::string>> InputAnswers;     // for InputBox
+    std::vector<std::string> DialogTitles;  // of file dialogs and input boxes
+    std::vector<std::string> InputPresets;  // what each input box was filled with
     std::vector<std::string> DialogPaths;  // where each file dialog started
 
     // Messages with OK only need no queued answer.
@@ -42,6 +44,11 @@ public:
         DialogTitles.emplace_back(title);
         DialogPaths.emplace_back(folder);
         return Next(OpenAnswers, "open dialog: " + std::string(title));
+    }
+    std::optional<std::string> InputBox(std::string_view title, std::string_view, std::string_view preset) override {
+        DialogTitles.emplace_back(title);
+        InputPresets.emplace_back(preset);
+        return Next(InputAnswers, "input box: " + std::string(title));
     }
 
 private:

@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
-#include <QElapsedTimer>
 #include <QHelpEvent>
 #include <QToolTip>
 #include <QTabWidget>
@@ -25,33 +24,15 @@
 #include "MainActions.h"
 #include "ScintillaEditor.h"
 #include "ScriptedPrompt.h"
+#include "StartRig.h"
 #include "TabStrip.h"
 #include "MainWindow.h"
 #include "QtPrompt.h"
 
 namespace {
 
-class MainWindowTest : public testing::Test {
+class MainWindowTest : public testing::Test, protected TStartRig {
 protected:
-    TTempDir Dir;
-    TScriptedPrompt Prompt;
-
-    MainWindowTest() {
-        std::filesystem::create_directory(Dir / "program");
-        for (const char *file : {"comref.xml", "objref.xml"})
-            std::filesystem::copy_file(std::string(KREL_DATA_DIR) + "/" + file, Dir / "program" + "/" + file);
-    }
-    std::unique_ptr<TForm1> Start(std::vector<std::string> files = {}) {
-        TForm1Setup setup{Dir / "settings", Dir / "program", &Prompt, std::move(files)};
-        auto window = std::make_unique<TForm1>(setup);
-        window->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-        return window;
-    }
-    std::string File(const std::string &name, const std::string &content) {
-        WriteTestFile(Dir / name, content);
-        return Dir / name;
-    }
     static TScintillaEditor &EditorOf(TForm1 &window, int index) {
         return static_cast<TScintillaEditor &>(*window.Workspace().Document(index).Editor);
     }
@@ -154,6 +135,16 @@ TEST_F(MainWindowTest, CtrlTabReturnsToThePreviousDocument) {
     QTest::keyRelease(window->windowHandle(), Qt::Key_Control, Qt::NoModifier);
     EXPECT_NE(window->Workspace().CurrentDocument(), b);
     EXPECT_EQ(window->TabStrip()->currentIndex(), window->Workspace().CurrentDocument());
+
+    // A modal dialog keeps Ctrl+Tab for itself.
+    QDialog dialog(window.get());
+    dialog.setModal(true);
+    dialog.show();
+    const int shown = window->Workspace().CurrentDocument();
+    QTest::keyPress(dialog.windowHandle(), Qt::Key_Control, Qt::ControlModifier);
+    QTest::keyClick(dialog.windowHandle(), Qt::Key_Tab, Qt::ControlModifier);
+    QTest::keyRelease(dialog.windowHandle(), Qt::Key_Control, Qt::NoModifier);
+    EXPECT_EQ(window->Workspace().CurrentDocument(), shown);
 }
 
 TEST_F(MainWindowTest, OpenFilesComeBackOnTheNextStart) {
@@ -433,15 +424,6 @@ TEST_F(MainWindowTest, FilesLoadWithEveryKindOfBreakAndBreaksAcrossReadPieces) {
     EXPECT_FALSE(window->Workspace().OpenDocumentFile(Dir.Path().string(), false)) << "a folder opens nothing";
 }
 
-// Waits, handling events, until done() holds or five seconds have passed.
-bool WaitFor(const std::function<bool()> &done) {
-    QElapsedTimer waited;
-    waited.start();
-    while (!done() && waited.elapsed() < 5000)
-        QTest::qWait(10);
-    return done();
-}
-
 TEST_F(MainWindowTest, TypingIsCheckedAfterAPauseWithoutInterruptingAndTheFixClearsTheMarks) {
     auto window = Start();
     TScintillaEditor &editor = EditorOf(*window, 0);
@@ -453,7 +435,7 @@ TEST_F(MainWindowTest, TypingIsCheckedAfterAPauseWithoutInterruptingAndTheFixCle
     const TLiveCheckRunner &live = window->LiveCheck();
     QTest::keyClicks(&editor, "if (_a == 1) {");
     EXPECT_EQ(live.Started(), 0) << "nothing is checked before the typing pauses";
-    ASSERT_TRUE(WaitFor([&] { return live.Delivered() == 1; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return live.Delivered() == 1; }));
 
     const TFindingMarks &marks = editor.FindingMarks();
     const auto squiggled = [&](int line) {
@@ -480,7 +462,7 @@ TEST_F(MainWindowTest, TypingIsCheckedAfterAPauseWithoutInterruptingAndTheFixCle
     QToolTip::hideText();
 
     QTest::keyClicks(&editor, " }");
-    ASSERT_TRUE(WaitFor([&] { return live.Delivered() == 2; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return live.Delivered() == 2; }));
     EXPECT_FALSE(squiggled(6));
     EXPECT_FALSE(editor.markersAtLine(5) & (1 << TFindingMarks::kErrorMarker));
     EXPECT_EQ(window->ErrorList()->count(), 0);
@@ -489,10 +471,3 @@ TEST_F(MainWindowTest, TypingIsCheckedAfterAPauseWithoutInterruptingAndTheFixCle
 }
 
 }  // namespace
-
-int main(int argc, char **argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

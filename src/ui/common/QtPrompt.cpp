@@ -1,6 +1,7 @@
 #include "QtPrompt.h"
 
 #include <QFileDialog>
+#include <QInputDialog>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
@@ -86,6 +87,16 @@ std::vector<std::string> TQtPrompt::OpenDialog(std::string_view title, std::stri
                                                              QtFilter(filter)))
         files.push_back(file.toStdString());
     return files;
+}
+
+std::optional<std::string> TQtPrompt::InputBox(std::string_view title, std::string_view prompt,
+                                               std::string_view preset) {
+    bool ok = false;
+    const QString text = QInputDialog::getText(FParent, ToQString(title), ToQString(prompt), QLineEdit::Normal,
+                                               ToQString(preset), &ok);
+    if (!ok)
+        return std::nullopt;
+    return FromQString(text);
 }
 
 void TQtRecentMenu::RemoveEntries() {

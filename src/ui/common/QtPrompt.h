@@ -18,6 +18,8 @@ public:
                                           std::string_view defaultExtension, std::string_view initialPath) override;
     std::vector<std::string> OpenDialog(std::string_view title, std::string_view filter,
                                         std::string_view folder) override;
+    std::optional<std::string> InputBox(std::string_view title, std::string_view prompt,
+                                        std::string_view preset) override;
 
     // "Caption|pattern|…" with ";" between patterns, as Qt writes filters:
     // "Caption (pattern pattern)", the patterns added unless the caption shows them already.

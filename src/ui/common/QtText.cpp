@@ -33,10 +33,22 @@ QColor ToQColor(TColor color) {
             return palette.color(QPalette::Base);
         case 8:  // window text
             return palette.color(QPalette::Text);
+        case 13:  // highlight
+            return palette.color(QPalette::Highlight);
+        case 14:  // highlighted text
+            return palette.color(QPalette::HighlightedText);
         case 15:  // button face
             return palette.color(QPalette::Button);
         case 16:  // button shadow
             return palette.color(QPalette::Dark);
+        case 17:  // grey (disabled) text
+            return palette.color(QPalette::Disabled, QPalette::Text);
+        case 18:  // button text
+            return palette.color(QPalette::ButtonText);
+        case 23:  // tooltip text
+            return palette.color(QPalette::ToolTipText);
+        case 24:  // tooltip background
+            return palette.color(QPalette::ToolTipBase);
         default:
             return palette.color(QPalette::WindowText);
         }

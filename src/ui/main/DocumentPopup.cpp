@@ -53,6 +53,8 @@ TDocumentPopup::TDocumentPopup(QWidget *parent, const TDocumentPopupActions &act
     FEditorOnly.push_back(gotoMenu->menuAction());
     FEditorOnly.push_back(setMenu->menuAction());
     addSeparator();
+    addActions({actions.PrintPreview, actions.Print});
+    addSeparator();
     addAction(actions.Close);
 }
 

@@ -7,13 +7,13 @@ class QLabel;
 
 // The actions of the main window that the document popup offers.
 struct TDocumentPopupActions {
-    QAction *Copy, *Cut, *Paste, *Save, *SaveAs, *Compile, *ShowErrors, *Close;
+    QAction *Copy, *Cut, *Paste, *Save, *SaveAs, *Compile, *ShowErrors, *PrintPreview, *Print, *Close;
 };
 
 // TDocumentPopup: the popup menu of the tab strip and of every editor: a
 // header with the tab's caption, the clipboard, saving, compiling, the
-// bookmarks and closing. On the tab strip the clipboard and bookmark entries
-// are disabled.
+// bookmarks, printing and closing. On the tab strip the clipboard and
+// bookmark entries are disabled.
 class TDocumentPopup : public QMenu {
     Q_OBJECT
 public:

@@ -67,7 +67,8 @@ bool TKeyHook::KeyEvent(QObject *watched, QEvent *event) {
         break;
     case Qt::Key_Tab:
     case Qt::Key_Backtab:
-        if (press && (key->modifiers() & Qt::ControlModifier)) {
+        // Inside a modal dialog Ctrl+Tab is the dialog's own (it switches its pages).
+        if (press && (key->modifiers() & Qt::ControlModifier) && !QApplication::activeModalWidget()) {
             history.ShiftChanged(key->key() == Qt::Key_Backtab || (key->modifiers() & Qt::ShiftModifier));
             if (FWorkspace.WalkTabs()) {
                 if (OnTabWalked)

@@ -3,10 +3,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QShowEvent>
 #include <QDesktopServices>
 #include <QLabel>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QSignalBlocker>
 #include <QSplitter>
 #include <QStatusBar>
@@ -15,21 +15,30 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "AboutBox.h"
 #include "DocumentPopup.h"
 #include "EditorArea.h"
 #include "ErrorPanel.h"
 #include "ExplorerPane.h"
+#include "FileAssociations.h"
+#include "FileType.h"
+#include "FirstShowing.h"
 #include "Icons.h"
 #include "KeyHook.h"
+#include "LayoutList.h"
+#include "LayoutFile.h"
 #include "LiveCheckRunner.h"
 #include "MainActions.h"
 #include "NewFileDialog.h"
+#include "OptionForm.h"
+#include "PrintCommands.h"
 #include "Product.h"
 #include "QtPrompt.h"
 #include "QtText.h"
 #include "ScintillaEditor.h"
 #include "SidePanes.h"
 #include "TabStrip.h"
+#include "XdgAssociations.h"
 
 namespace {
 
@@ -60,30 +69,43 @@ TForm1::TForm1(const TForm1Setup &setup)
     FRecent.OnFileSelected = [this](const std::string &path, bool &) { FWorkspace->OpenDocumentFile(path, true); };
     FKeyHook = new TKeyHook(*FWorkspace, this);
     FKeyHook->OnTabWalked = [this] { UpdateActionStates(); };
+    FPrinting = new TPrintCommands(FPrintSettings, *FPrompt, *this);
+    FPrinting->OnPageLayout = [this] { ShowOptions(opPrintSetup); };
 
     // Start-up: settings and the files of the last run, then the command
-    // line, then the references that colour the command words.
+    // line, then the references that colour the command words; the
+    // progress goes to the splash window.
+    const auto progress = [&setup](int percent) {
+        if (setup.Progress)
+            setup.Progress(percent);
+    };
+    progress(15);
     FState->StartUp();
     for (const std::string &problem : FStore->Problems())  // known once the settings were read
         FPrompt->MessageBox(problem, pkWarning, pbOK);
+    progress(20);
     for (const std::string &file : setup.Files)
         FWorkspace->OpenDocumentFile(file, true);
-    FReferences.Load(FProgramFolder, *FPrompt, FSharedHighlighter);
-    // Documents opened before the command words were known are styled again.
-    for (int i = 0; i < FWorkspace->Count(); ++i)
-        static_cast<TScintillaEditor &>(*FWorkspace->Document(i).Editor).recolor();
     if (FWorkspace->Count() == 0)
         FWorkspace->NewDocument(tpKREL);
+    progress(25);
     FPanes->Explorer()->SetRoot(FState->ExplorerPath);
     FPanes->CollapseBoth();
     FVerticalSplit->setSizes({height(), 87});  // the error panel's design height, once shown
     UpdateActionStates();
+    progress(30);
+    FReferences.Load(FProgramFolder, *FPrompt, FSharedHighlighter, [&progress] { progress(40); });
+    // Documents opened before the command words were known are styled again.
+    for (int i = 0; i < FWorkspace->Count(); ++i)
+        static_cast<TScintillaEditor &>(*FWorkspace->Document(i).Editor).recolor();
+    progress(50);
     UpdateCaption();
     UpdateStatusBar();
 }
 
 TForm1::~TForm1() {
     delete FKeyHook;
+    delete FOptionForm;  // its sample paints with the shared highlighter
     FRecent.SetMenu(nullptr);  // its entries go while the menu still exists
     FLiveCheck.reset();  // waits for a running check
     FCompileFlow.reset();
@@ -128,9 +150,11 @@ void TForm1::CreateToolbars() {
                 toolbar->addSeparator();
         }
     };
-    bar("FileToolbar", {NewFileAction, OpenFileAction, CloseFileAction, nullptr, SaveAction, SaveAllAction});
+    bar("FileToolbar", {NewFileAction, OpenFileAction, CloseFileAction, nullptr, SaveAction, SaveAllAction, nullptr,
+                        PrintAction, PrintPreviewAction});
     bar("EditToolbar",
-        {UndoAction, RedoAction, nullptr, CutAction, CopyAction, PasteAction, nullptr, BlockSelectAction});
+        {UndoAction, RedoAction, nullptr, CutAction, CopyAction, PasteAction, nullptr, BlockSelectAction, nullptr,
+         OptionAction});
     bar("CompilerToolbar", {CompileFileAction, CheckSyntaxAction, CompileAllAction, nullptr, ErrorShowAction});
     // The close button keeps to the right end of the band.
     auto *spacer = new QWidget(this);
@@ -154,12 +178,13 @@ void TForm1::CreateMenus() {
     };
     QMenu *file = menu(menuBar()->addMenu(QStringLiteral("&File")),
                        {NewFileAction, OpenFileAction, nullptr, SaveAction, SaveAsAction, CloseFileAction, nullptr,
-                        SaveAllAction, nullptr});
+                        SaveAllAction, nullptr, PrintPreviewAction, showPrinterSetupAction, showPageLayoutAction,
+                        PrintAction, nullptr});
     FRecentMenu = std::make_unique<TQtRecentMenu>(*file->addMenu(QStringLiteral("Rescent Files")), FRecent);
     FRecent.SetMenu(FRecentMenu.get());
     menu(file, {nullptr, ExitAction});
     menu(menuBar()->addMenu(QStringLiteral("&Edit")),
-         {UndoAction, RedoAction, nullptr, CutAction, CopyAction, PasteAction});
+         {UndoAction, RedoAction, nullptr, CutAction, CopyAction, PasteAction, nullptr, OptionAction});
     // Alt+C is block select; the menu's mnemonic keeps clear of it.
     menu(menuBar()->addMenu(QStringLiteral("C&ompiler")),
          {CompileFileAction, CheckSyntaxAction, nullptr, CompileAllAction, nullptr, ErrorShowAction});
@@ -203,7 +228,8 @@ void TForm1::CreateLayout() {
     setCentralWidget(central);
 
     FDocumentPopup = new TDocumentPopup(this, {CopyAction, CutAction, PasteAction, SaveAction, SaveAsAction,
-                                               CompileFileAction, ErrorShowAction, CloseFileAction});
+                                               CompileFileAction, ErrorShowAction, PrintPreviewAction, PrintAction,
+                                               CloseFileAction});
     addActions(QList<QAction *>(FDocumentPopup->BookmarkActions().begin(), FDocumentPopup->BookmarkActions().end()));
     for (QAction *action : actions())
         FEditors->ReservedKeys.append(action->shortcuts());
@@ -234,6 +260,11 @@ void TForm1::CreateStatusBar() {
 TEditor *TForm1::CurrentEditor() const {
     TMemoInfo *document = FWorkspace ? FWorkspace->Current() : nullptr;
     return document ? document->Editor.get() : nullptr;
+}
+
+void TForm1::OnCurrentEditor(void (TEditor::*operation)()) {
+    if (TEditor *editor = CurrentEditor())
+        (editor->*operation)();
 }
 
 void TForm1::FocusCurrentEditor() {
@@ -344,35 +375,55 @@ void TForm1::CloseFileActionExecute() {
 
 void TForm1::ExitActionExecute() { FWorkspace->ConfirmExit(true); }
 
-void TForm1::UndoActionExecute() {
-    if (TEditor *editor = CurrentEditor())
-        editor->Undo();
-}
+void TForm1::PrintActionExecute() { FPrinting->PrintFile(FWorkspace->Current(), FOptions); }
 
-void TForm1::RedoActionExecute() {
-    if (TEditor *editor = CurrentEditor())
-        editor->Redo();
-}
+void TForm1::PrintPreviewActionExecute() { FPrinting->PrintPreview(FWorkspace->Current(), FOptions); }
 
-void TForm1::CutActionExecute() {
-    if (TEditor *editor = CurrentEditor())
-        editor->Cut();
-}
+void TForm1::showPrinterSetupActionExecute() { FPrinting->PrinterSetup(); }
 
-void TForm1::CopyActionExecute() {
-    if (TEditor *editor = CurrentEditor())
-        editor->Copy();
-}
+void TForm1::showPageLayoutActionExecute() { ShowOptions(opPrintSetup); }
 
-void TForm1::PasteActionExecute() {
-    if (TEditor *editor = CurrentEditor())
-        editor->Paste();
-}
+void TForm1::UndoActionExecute() { OnCurrentEditor(&TEditor::Undo); }
+
+void TForm1::RedoActionExecute() { OnCurrentEditor(&TEditor::Redo); }
+
+void TForm1::CutActionExecute() { OnCurrentEditor(&TEditor::Cut); }
+
+void TForm1::CopyActionExecute() { OnCurrentEditor(&TEditor::Copy); }
+
+void TForm1::PasteActionExecute() { OnCurrentEditor(&TEditor::Paste); }
 
 void TForm1::BlockSelectActionExecute() {
     FWorkspace->ToggleBlockSelect();
     UpdateActionStates();
 }
+
+void TForm1::OptionActionExecute() { ShowOptions(opGeneral); }
+
+TOptionForm &TForm1::OptionForm() {
+    if (!FOptionForm) {
+        const TOptionFormSetup setup{FOptions,
+                                     FSharedHighlighter,
+                                     *FWorkspace,
+                                     *FState,
+                                     FPrintSettings,
+                                     *FPrinting,
+                                     *FStore,
+                                     *FPrompt,
+                                     FProgramFolder,
+                                     TLayoutList::DefaultUserFolder(),
+                                     FProgramFolder + "/icons/hicolor",
+                                     QCoreApplication::applicationFilePath().toStdString(),
+                                     [this](const std::string &folder) {
+                                         FPanes->Explorer()->SetRoot(folder);
+                                         return true;
+                                     }};
+        FOptionForm = new TOptionForm(setup, this);
+    }
+    return *FOptionForm;
+}
+
+void TForm1::ShowOptions(TOptionPage page) { OptionForm().Execute(page); }
 
 void TForm1::CompileFileActionExecute() { FCompileFlow->CompileFile(); }
 
@@ -422,10 +473,35 @@ void TForm1::OpenWebPage(std::string_view url) {
 }
 
 void TForm1::AboutActionExecute() {
-    QMessageBox::about(this, QStringLiteral("About KREL-Edit"),
-                       QStringLiteral("<b>KREL-Edit %1</b><p>An editor for Operation Flashpoint scripts, "
-                                      "missions and configs, with the KREL compiler.</p><p>%2</p>")
-                           .arg(QString::fromLatin1(ProductVersion.data()), QString::fromLatin1(ProductHomePage.data())));
+    TAboutBox box(this);
+    box.exec();
+}
+
+void TForm1::FirstShowing() {
+    if (std::exchange(FShown, true))
+        return;
+    if (AskFileAssociationOnce(*FStore, *FPrompt)) {
+        TXdgAssociations desktop = TXdgAssociations::ForUser(FProgramFolder + "/icons/hicolor");
+        TFileType fileType(*FStore, &desktop);
+        TAssociationList list;
+        list.Ticked.fill(true);
+        list.AssociationsChanged = true;
+        const TFileResult applied =
+            ApplyAssociations(fileType, list, QCoreApplication::applicationFilePath().toStdString());
+        if (!applied)
+            FPrompt->MessageBox("The file associations could not be registered: " + applied.Error, pkError, pbOK);
+    }
+    FocusCurrentEditor();
+}
+
+// The first showing reads the page layout file; one that is missing or bad
+// leaves the built-in layout, without a word.
+void TForm1::showEvent(QShowEvent *event) {
+    QMainWindow::showEvent(event);
+    if (FShownBefore)
+        return;
+    FShownBefore = true;
+    ReadLayoutFile(FState->PageLayoutFile, FPrintSettings);
 }
 
 void TForm1::closeEvent(QCloseEvent *event) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <functional>
 #include <memory>
 
 #include "CompileFlow.h"
@@ -22,9 +23,12 @@ class TEditorArea;
 class TErrorPanel;
 class TKeyHook;
 class TLiveCheckRunner;
+class TPrintCommands;
 class TQtRecentMenu;
 class TSidePanes;
+class TOptionForm;
 class TTabStrip;
+enum TOptionPage : int;
 
 // Where the window keeps its settings and finds its data, and who answers
 // its questions (the program's message boxes, or a test's script).
@@ -34,7 +38,8 @@ struct TForm1Setup {
     TPrompt *Prompt = nullptr;   // nullptr: message boxes and file dialogs
     std::vector<std::string> Files;  // named on the command line
     // Opens a web address in the user's browser; false when none could be started.
-    std::function<bool(const std::string &url)> OpenUrl;
+    std::function<bool(const std::string &url)> OpenUrl{};
+    std::function<void(int percent)> Progress{};  // told how far the creation got; may be empty
 };
 
 // TForm1: the main window: toolbars, the tab strip over the documents'
@@ -55,11 +60,20 @@ public:
     QWidget *DebugPanel() const;
     TSidePanes *Panes() const { return FPanes; }
     const TLiveCheckRunner &LiveCheck() const { return *FLiveCheck; }
+    TPrintCommands &Printing() const { return *FPrinting; }
+    // The options dialog, made when first needed and kept until the end.
+    TOptionForm &OptionForm();
+    // Shows the options dialog on page and returns when it is closed.
+    void ShowOptions(TOptionPage page);
+    const TPrintSettings &PrintSettings() const { return FPrintSettings; }
     QString StatusText(int panel) const;
 
     void UpdateStatusBar();
     void UpdateCaption();
     void UpdateActionStates();
+    // Once, after the window was first shown: the file association question
+    // and the editor's focus (the page layout file is read when it is shown).
+    void FirstShowing();
 
     // TWorkspaceView
     void TabAdded(const std::string &caption) override;
@@ -76,8 +90,10 @@ public:
     // The commands, one per action of the table.
     QAction *NewFileAction = nullptr, *OpenFileAction = nullptr, *SaveAction = nullptr, *SaveAsAction = nullptr,
             *SaveAllAction = nullptr, *CloseFileAction = nullptr, *ExitAction = nullptr;
+    QAction *PrintAction = nullptr, *PrintPreviewAction = nullptr, *showPrinterSetupAction = nullptr,
+            *showPageLayoutAction = nullptr;
     QAction *UndoAction = nullptr, *RedoAction = nullptr, *CutAction = nullptr, *CopyAction = nullptr,
-            *PasteAction = nullptr, *BlockSelectAction = nullptr;
+            *PasteAction = nullptr, *BlockSelectAction = nullptr, *OptionAction = nullptr;
     QAction *CompileFileAction = nullptr, *CheckSyntaxAction = nullptr, *CompileAllAction = nullptr,
             *ErrorShowAction = nullptr;
     QAction *showComrefAction = nullptr, *showObjRefAction = nullptr, *showLBAction = nullptr,
@@ -91,12 +107,17 @@ public:
     void SaveAllActionExecute();
     void CloseFileActionExecute();
     void ExitActionExecute();
+    void PrintActionExecute();
+    void PrintPreviewActionExecute();
+    void showPrinterSetupActionExecute();
+    void showPageLayoutActionExecute();
     void UndoActionExecute();
     void RedoActionExecute();
     void CutActionExecute();
     void CopyActionExecute();
     void PasteActionExecute();
     void BlockSelectActionExecute();
+    void OptionActionExecute();
     void CompileFileActionExecute();
     void CheckSyntaxActionExecute();
     void ErrorShowActionExecute();
@@ -111,6 +132,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     void CreateActions();
@@ -123,6 +145,8 @@ private:
     void FocusCurrentEditor();
     void OpenWebPage(std::string_view url);
     TEditor *CurrentEditor() const;
+    // Runs operation on the current document's editor; nothing without one.
+    void OnCurrentEditor(void (TEditor::*operation)());
 
     std::unique_ptr<TPrompt> FOwnPrompt;
     TPrompt *FPrompt;
@@ -149,5 +173,9 @@ private:
     TErrorPanel *FErrorPanel = nullptr;
     TDocumentPopup *FDocumentPopup = nullptr;
     TKeyHook *FKeyHook = nullptr;
+    TPrintCommands *FPrinting = nullptr;
+    TOptionForm *FOptionForm = nullptr;
+    bool FShownBefore = false;
     QLabel *FStatus[3] = {};
+    bool FShown = false;
 };

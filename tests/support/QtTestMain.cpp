@@ -1,0 +1,12 @@
+// The main() of the test programs that need a QApplication: windows are
+// created offscreen, so the tests run without a display.
+
+#include <QApplication>
+#include <gtest/gtest.h>
+
+int main(int argc, char **argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
