@@ -161,6 +161,7 @@ TEST_F(OptionFormTest, TheEditorPageShowsTheOptionsAndOnlyApplyOrOKChangesThem) 
     auto window = Start();
     auto &editor = static_cast<TScintillaEditor &>(*window->Workspace().Current()->Editor);
     editor.ShowFindings({{1, mkError, "Unclosed Block"}});
+    ASSERT_TRUE(editor.markersAtLine(0) & (1 << TFindingMarks::kErrorMarker));
     WithDialog(*window, "OptionAction", [&](TOptionForm *form) {
         TEditorPage *page = form->Editor();
         EXPECT_TRUE(page->Switch(QStringLiteral("Show Scrollbars"))->isChecked());
