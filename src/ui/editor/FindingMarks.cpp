@@ -53,6 +53,10 @@ void TFindingMarks::Show(const std::vector<TLineFinding> &findings) {
 }
 
 void TFindingMarks::Clear() {
+    // Every squiggle belongs to a glyph; without glyphs there is nothing to clear,
+    // which spares the pass over a large document's lines.
+    if (FMarks.empty())
+        return;
     const long length = Send(QsciScintillaBase::SCI_GETLENGTH);
     for (const int indicator : {FErrorIndicator, FWarningIndicator}) {
         Send(QsciScintillaBase::SCI_SETINDICATORCURRENT, static_cast<unsigned long>(indicator));
