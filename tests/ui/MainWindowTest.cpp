@@ -6,6 +6,7 @@
 #include <QHelpEvent>
 #include <QToolTip>
 #include <QTabWidget>
+#include <QTextDocumentFragment>
 #include <QLabel>
 #include <QListWidget>
 #include <QStatusBar>
@@ -458,7 +459,9 @@ TEST_F(MainWindowTest, TypingIsCheckedAfterAPauseWithoutInterruptingAndTheFixCle
                              editor.textHeight(5) / 2);
     QHelpEvent hover(QEvent::ToolTip, onGlyph, editor.viewport()->mapToGlobal(onGlyph));
     QApplication::sendEvent(editor.viewport(), &hover);
-    EXPECT_TRUE(QToolTip::text().contains("Unclosed Block")) << QToolTip::text().toStdString();
+    EXPECT_EQ(QTextDocumentFragment::fromHtml(QToolTip::text()).toPlainText().replace(QChar::Nbsp, ' '),
+              "Unclosed Block")
+        << QToolTip::text().toStdString();
     QToolTip::hideText();
 
     QTest::keyClicks(&editor, " }");

@@ -20,6 +20,9 @@ TFindingMarks::TFindingMarks(QsciScintilla &editor)
       FWarningIndicator(editor.indicatorDefine(QsciScintilla::SquigglePixmapIndicator)) {
     editor.setIndicatorForegroundColor(QColor(0xdc, 0x42, 0x36), FErrorIndicator);
     editor.setIndicatorForegroundColor(QColor(0xd9, 0x8a, 0x10), FWarningIndicator);
+    // Behind the text, so underscores and the descents of braces stay readable.
+    editor.setIndicatorDrawUnder(true, FErrorIndicator);
+    editor.setIndicatorDrawUnder(true, FWarningIndicator);
     editor.markerDefine(KrelIcon("finding-error").pixmap(16, 16).toImage(), kErrorMarker);
     editor.markerDefine(KrelIcon("finding-warning").pixmap(16, 16).toImage(), kWarningMarker);
     editor.setMarginMarkerMask(kGlyphMargin,
@@ -99,9 +102,15 @@ bool TFindingMarks::eventFilter(QObject *watched, QEvent *event) {
     auto *help = static_cast<QHelpEvent *>(event);
     const int line = LineAt(help->pos());
     const QString text = line > 0 ? TextOn(line) : QString();
-    if (text.isEmpty())
+    if (text.isEmpty()) {
         QToolTip::hideText();
-    else
-        QToolTip::showText(help->globalPos(), Qt::convertFromPlainText(text, Qt::WhiteSpaceNoWrap), FEditor.viewport());
+        return true;
+    }
+    // Escaped, on one line each (blanks that do not break), and gone as soon as the pointer leaves the line.
+    const long start = Send(QsciScintillaBase::SCI_POSITIONFROMLINE, static_cast<unsigned long>(line - 1));
+    const int top = static_cast<int>(Send(QsciScintillaBase::SCI_POINTYFROMPOSITION, 0, start));
+    const int height = static_cast<int>(Send(QsciScintillaBase::SCI_TEXTHEIGHT, static_cast<unsigned long>(line - 1)));
+    QToolTip::showText(help->globalPos(), Qt::convertFromPlainText(text, Qt::WhiteSpacePre), FEditor.viewport(),
+                       QRect(0, top, FEditor.viewport()->width(), height));
     return true;
 }
