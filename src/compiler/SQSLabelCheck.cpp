@@ -152,3 +152,13 @@ TKRELErrorMessages CheckCompiledLabels(const TKRELCompiler &compiler) {
         check.AddLine(lines[i], compiler.SourceLineOfCompiled(i));
     return check.Findings();
 }
+
+bool CompileAndCheckLabels(TKRELCompiler &compiler, TLineList source, TKRELErrorMessages &findings) {
+    const bool compiled = compiler.Compile(std::move(source));
+    findings = compiler.Messages();
+    // A jump to a label that does not exist stops the script in the game: warn about it now.
+    if (compiled)
+        for (TKRELErrorMessage &finding : CheckCompiledLabels(compiler))
+            findings.push_back(std::move(finding));
+    return compiled;
+}

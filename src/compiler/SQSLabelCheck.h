@@ -7,6 +7,7 @@
 
 #include "KRELMessages.h"
 #include "LabelTable.h"
+#include "LineList.h"
 
 class TKRELCompiler;
 
@@ -59,3 +60,7 @@ TKRELErrorMessages CheckSQSLabels(std::string_view text);
 // the source's own SQS lines on its line, a generated label on the line of
 // its construct's keyword.
 TKRELErrorMessages CheckCompiledLabels(const TKRELCompiler &compiler);
+// Compiles source and gives what a syntax check of it reports in findings:
+// the compiler's messages, then, when it compiled, the label findings of its
+// output. Returns what Compile returned.
+bool CompileAndCheckLabels(TKRELCompiler &compiler, TLineList source, TKRELErrorMessages &findings);

@@ -83,13 +83,7 @@ void TCompileFlow::CheckSyntax() {
 }
 
 bool TCompileFlow::Compile(const TMemoInfo &document) {
-    const bool compiled = FCompiler.Compile(document.Editor->Lines());
-    FDiagnostics = FCompiler.Messages();
-    // A jump to a label that does not exist stops the script in the game: warn about it now.
-    if (compiled)
-        for (TKRELErrorMessage &finding : CheckCompiledLabels(FCompiler))
-            FDiagnostics.push_back(std::move(finding));
-    return compiled;
+    return CompileAndCheckLabels(FCompiler, document.Editor->Lines(), FDiagnostics);
 }
 
 void TCompileFlow::ShowErrorList(const TKRELErrorMessages &diagnostics, int index) {
@@ -99,17 +93,33 @@ void TCompileFlow::ShowErrorList(const TKRELErrorMessages &diagnostics, int inde
         TMemoInfo &document = FWorkspace.Document(index);
         document.Diagnostics = diagnostics;
         visible = !diagnostics.empty();
-        const std::size_t slash = document.FileName.find_last_of('/');
-        const std::string name =
-            PathToText(slash == std::string::npos ? document.FileName : document.FileName.substr(slash + 1));
-        for (const TKRELErrorMessage &message : diagnostics)
-            FErrorLines.push_back(ErrorListLine(message, name));
+        FillErrorLines(document, diagnostics);
         if (visible) {
             document.ErrorLinesMarked = true;
             document.Editor->Repaint();
         }
     }
     FView.ErrorListChanged(FErrorLines, visible);
+}
+
+void TCompileFlow::ShowLiveFindings(const TKRELErrorMessages &diagnostics, int index) {
+    if (!FWorkspace.IsValid(index))
+        return;
+    TMemoInfo &document = FWorkspace.Document(index);
+    document.Diagnostics = diagnostics;
+    if (index != FWorkspace.CurrentDocument())
+        return;
+    FErrorLines.clear();
+    FillErrorLines(document, diagnostics);
+    FView.ErrorListRefreshed(FErrorLines);
+}
+
+void TCompileFlow::FillErrorLines(const TMemoInfo &document, const TKRELErrorMessages &diagnostics) {
+    const std::size_t slash = document.FileName.find_last_of('/');
+    const std::string name =
+        PathToText(slash == std::string::npos ? document.FileName : document.FileName.substr(slash + 1));
+    for (const TKRELErrorMessage &message : diagnostics)
+        FErrorLines.push_back(ErrorListLine(message, name));
 }
 
 std::vector<std::pair<int, TColor>> LineColours(const TMemoInfo &document) {

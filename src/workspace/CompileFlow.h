@@ -27,6 +27,10 @@ public:
     void CheckSyntax();
     // Stores diagnostics with document index (when valid) and shows them in the error list.
     void ShowErrorList(const TKRELErrorMessages &diagnostics, int index);
+    // Stores what a check while typing found with document index; the error
+    // list shows it when that document is current, without being shown or
+    // hidden, and the document's lines are not painted.
+    void ShowLiveFindings(const TKRELErrorMessages &diagnostics, int index);
     const std::vector<std::string> &ErrorListLines() const { return FErrorLines; }
     // Moves the caret to the line of the current document's diagnostic item.
     void JumpToDiagnostic(int item);
@@ -34,6 +38,8 @@ public:
 private:
     // Compiles the document into FDiagnostics: the compiler's and the label check's findings.
     bool Compile(const TMemoInfo &document);
+    // The error list's lines for diagnostics of document.
+    void FillErrorLines(const TMemoInfo &document, const TKRELErrorMessages &diagnostics);
 
     TWorkspace &FWorkspace;
     TPrompt &FPrompt;

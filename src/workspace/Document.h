@@ -18,6 +18,15 @@ enum TDocumentType : uint8_t { dtKREL = 0, dtSQS = 1, dtText = 2, dtSQM = 3, dtC
 // "X.SQS" is text.
 TDocumentType DocumentTypeOf(std::string_view path);
 
+// Where the check while typing stands for one document. Generations are
+// numbered by one counter for all documents, so a result can only ever match
+// the document whose text it was made from.
+struct TLiveCheckState {
+    uint64_t Generation = 0;  // of the latest edit; 0 before the first
+    uint64_t Started = 0;     // of the text the last check started on
+    bool Running = false;     // that check has not reported yet
+};
+
 // One open document.
 struct TMemoInfo {
     // Declared before the editor, so the editor that paints with it goes first.
@@ -35,4 +44,5 @@ struct TMemoInfo {
     TKRELErrorMessages Diagnostics;
     bool ErrorLinesMarked = false;
     int32_t MarkedLine = -1;  // from 1, marked from the label list; -1 for none
+    TLiveCheckState Live;
 };

@@ -18,6 +18,15 @@ struct TSynEditOptions;
 
 enum TSelectionMode { smNormal, smColumn };
 
+// What the check while typing found on one line of a document.
+struct TLineFinding {
+    int Line = 0;      // from 1
+    uint8_t Kind = 0;  // the most severe of the line's diagnostics: 1 error, 2 warning
+    std::string Text;  // the line's messages, one a line
+
+    bool operator==(const TLineFinding &) const = default;
+};
+
 // What the workspace, the references, the search and printing need of one
 // document's text editor. The program implements it over the editor control;
 // tests use a plain in-memory one. Text is 8-bit; lines and columns count
@@ -88,6 +97,10 @@ public:
     virtual bool SetFocus() = 0;
     virtual bool HasFocus() const = 0;
     virtual void Repaint() = 0;
+    // Marks the lines of findings (a squiggle under the text, a glyph in the
+    // gutter, the text on hover), replacing the marks shown before; an empty
+    // list removes them. The marks move with the lines as the text is edited.
+    virtual void ShowFindings(const std::vector<TLineFinding> &findings) = 0;
 
     // Notifications, set by the workspace.
     // A change by the user, with the first line (from 1) it touched.

@@ -18,6 +18,15 @@ constexpr std::array<bool TSynEditOptions::*, 10> kSwitches = {
     &TSynEditOptions::ShowScrollBars,
 };
 
+// The switches kept in values of their own, 0 or 1.
+struct TOwnValueSwitch {
+    std::string_view Name;
+    bool TSynEditOptions::*Field;
+};
+constexpr TOwnValueSwitch kOwnValueSwitches[] = {
+    {"editoroptions_checksyntax", &TSynEditOptions::CheckSyntaxWhileTyping},
+};
+
 }  // namespace
 
 std::string TSynEditOptions::SwitchText() const {
@@ -36,6 +45,9 @@ void TSynEditOptions::WriteDefaults(TBetterRegistry *registry) const {
         registry->WriteString(kFontNameValue, FontName);
     if (!registry->ValueExists(kSwitchesValue))
         registry->WriteString(kSwitchesValue, SwitchText());
+    for (const TOwnValueSwitch &own : kOwnValueSwitches)
+        if (!registry->ValueExists(own.Name))
+            registry->WriteBool(own.Name, this->*own.Field);
 }
 
 void TSynEditOptions::Load(TBetterRegistry *registry) {
@@ -47,6 +59,8 @@ void TSynEditOptions::Load(TBetterRegistry *registry) {
         this->*kSwitches[i] = switches[i] == '1';
     registry->ReadInteger(kFontSizeValue, FontSize);
     registry->ReadString(kFontNameValue, FontName);
+    for (const TOwnValueSwitch &own : kOwnValueSwitches)
+        registry->ReadBool(own.Name, this->*own.Field);
 }
 
 void TSynEditOptions::Save(TBetterRegistry *registry) const {
@@ -55,4 +69,6 @@ void TSynEditOptions::Save(TBetterRegistry *registry) const {
     registry->WriteString(kSwitchesValue, SwitchText());
     registry->WriteInteger(kFontSizeValue, FontSize);
     registry->WriteString(kFontNameValue, FontName);
+    for (const TOwnValueSwitch &own : kOwnValueSwitches)
+        registry->WriteBool(own.Name, this->*own.Field);
 }

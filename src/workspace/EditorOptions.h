@@ -7,7 +7,9 @@ class TBetterRegistry;
 
 // The editor behaviour the user chooses: ten switches and the editor font,
 // stored in the settings key as "editoroptions" (one character per switch,
-// "1" on), "editoroptions_fontsize" and "editoroptions_fontname".
+// "1" on), "editoroptions_fontsize" and "editoroptions_fontname"; switches
+// added since keep a value of their own each ("editoroptions_checksyntax"),
+// so the ten characters mean what they always meant.
 struct TSynEditOptions {
     bool SmartTabs = false;
     bool TabsToSpaces = false;
@@ -19,6 +21,7 @@ struct TSynEditOptions {
     bool HalfPageScroll = true;
     bool ShowLineNumbers = true;
     bool ShowScrollBars = true;
+    bool CheckSyntaxWhileTyping = true;  // the documents' live check
     std::string FontName = "Courier New";
     int32_t FontSize = 10;
 

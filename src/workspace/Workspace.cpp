@@ -277,6 +277,8 @@ void TWorkspace::TextChanged(const TEditor &editor, int firstLine) {
     document->MarkedLine = -1;
     document->Editor->Repaint();
     FView.LabelsChanged(firstLine - 1);
+    if (OnDocumentEdited)
+        OnDocumentEdited(FCurrent);
 }
 
 void TWorkspace::StatusChanged(const TEditor &editor) {

@@ -31,6 +31,8 @@ public:
     // Context help asked in an editor, for the word at its caret.
     virtual void ContextHelp(const std::string &) {}
     virtual void ErrorListChanged(const std::vector<std::string> &, bool /*visible*/) {}
+    // The error list's lines changed; it stays shown or hidden as it is.
+    virtual void ErrorListRefreshed(const std::vector<std::string> &) {}
     virtual bool WindowVisible() const { return false; }
     virtual void FocusTabStrip() {}
     // Exit chosen from the menu and confirmed: close the main window.
@@ -67,6 +69,8 @@ public:
     void EndTabWalk();
     // Called with the index of every newly current document.
     std::function<void(int index)> OnDocumentActivated;
+    // Called with the index of the current document after each change the user made to its text.
+    std::function<void(int index)> OnDocumentEdited;
 
     // The file name without its folder; for an untitled document (empty
     // path) the next of "Edit1", "Edit2", …

@@ -136,6 +136,8 @@ public:
     bool SetFocus() override { return Focused = AcceptsFocus; }
     bool HasFocus() const override { return Focused; }
     void Repaint() override { ++Repaints; }
+    void ShowFindings(const std::vector<TLineFinding> &findings) override { Findings = findings; }
+    std::vector<TLineFinding> Findings;  // as last shown
 
     // The user types text at the caret.
     void TypeText(std::string_view text) { ReplaceSelection(text); }

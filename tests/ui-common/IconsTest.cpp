@@ -59,8 +59,8 @@ TEST(IconsTest, EveryNameTheWindowsUseResolves) {
         "page-first", "page-previous", "page-next", "page-last", "options-general", "options-editor",
         "options-colors", "options-explorer", "options-print-setup", "options-file-association", "bookmark-0",
         "bookmark-1", "bookmark-2", "bookmark-3", "bookmark-4", "bookmark-5", "bookmark-6", "bookmark-7",
-        "bookmark-8", "bookmark-9", "krel-edit", "krel-edit-krel", "krel-edit-sqs", "krel-edit-sqm",
-        "krel-edit-cpp", "krel-edit-ext", "file-text"};
+        "bookmark-8", "bookmark-9", "finding-error", "finding-warning", "krel-edit", "krel-edit-krel",
+        "krel-edit-sqs", "krel-edit-sqm", "krel-edit-cpp", "krel-edit-ext", "file-text"};
     for (const char *name : names) {
         const QIcon icon = KrelIcon(name);
         ASSERT_FALSE(icon.isNull()) << name;

@@ -3,7 +3,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QHelpEvent>
+#include <QToolTip>
 #include <QTabWidget>
+#include <QTextDocumentFragment>
 #include <QLabel>
 #include <QListWidget>
 #include <QStatusBar>
@@ -17,6 +20,8 @@
 
 #include "../TempDir.h"
 #include "EditorArea.h"
+#include "FindingMarks.h"
+#include "LiveCheckRunner.h"
 #include "MainActions.h"
 #include "ScintillaEditor.h"
 #include "ScriptedPrompt.h"
@@ -418,6 +423,54 @@ TEST_F(MainWindowTest, FilesLoadWithEveryKindOfBreakAndBreaksAcrossReadPieces) {
     EXPECT_EQ(lines[lineCount - 1], "y");
     EXPECT_EQ(lines[lineCount - 2].back(), 'x');
     EXPECT_FALSE(window->Workspace().OpenDocumentFile(Dir.Path().string(), false)) << "a folder opens nothing";
+}
+
+TEST_F(MainWindowTest, TypingIsCheckedAfterAPauseWithoutInterruptingAndTheFixClearsTheMarks) {
+    auto window = Start();
+    TScintillaEditor &editor = EditorOf(*window, 0);
+    window->Action("ErrorShowAction")->trigger();
+    ASSERT_TRUE(window->DebugPanel()->isVisible());
+    editor.setFocus();
+    editor.SetCaret(6, 1);  // the template's first empty line
+    QWidget *const focused = QApplication::focusWidget();
+    const TLiveCheckRunner &live = window->LiveCheck();
+    QTest::keyClicks(&editor, "if (_a == 1) {");
+    EXPECT_EQ(live.Started(), 0) << "nothing is checked before the typing pauses";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return live.Delivered() == 1; }));
+
+    const TFindingMarks &marks = editor.FindingMarks();
+    const auto squiggled = [&](int line) {
+        const long at = editor.SendScintilla(QsciScintilla::SCI_POSITIONFROMLINE, line - 1);
+        return editor.SendScintilla(QsciScintilla::SCI_INDICATORVALUEAT, marks.Indicator(mkError), at) != 0;
+    };
+    EXPECT_TRUE(squiggled(6));
+    EXPECT_FALSE(squiggled(5));
+    EXPECT_TRUE(editor.markersAtLine(5) & (1 << TFindingMarks::kErrorMarker)) << "the glyph in the gutter";
+    ASSERT_EQ(window->ErrorList()->count(), 1);
+    EXPECT_EQ(window->ErrorList()->item(0)->text(), "[ERROR -1] (6): Unclosed Block");
+    EXPECT_TRUE(Prompt.Messages.empty());
+    EXPECT_EQ(QApplication::focusWidget(), focused);
+    EXPECT_EQ(editor.Lines()[5], "if (_a == 1) {") << "typing went on where it was";
+
+    // Resting the pointer on the glyph shows the message.
+    const long lineStart = editor.SendScintilla(QsciScintilla::SCI_POSITIONFROMLINE, 5);
+    const QPoint onGlyph(editor.marginWidth(0) + editor.marginWidth(1) / 2,
+                         static_cast<int>(editor.SendScintilla(QsciScintilla::SCI_POINTYFROMPOSITION, 0, lineStart)) +
+                             editor.textHeight(5) / 2);
+    QHelpEvent hover(QEvent::ToolTip, onGlyph, editor.viewport()->mapToGlobal(onGlyph));
+    QApplication::sendEvent(editor.viewport(), &hover);
+    EXPECT_EQ(QTextDocumentFragment::fromHtml(QToolTip::text()).toPlainText().replace(QChar::Nbsp, ' '),
+              "Unclosed Block")
+        << QToolTip::text().toStdString();
+    QToolTip::hideText();
+
+    QTest::keyClicks(&editor, " }");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return live.Delivered() == 2; }));
+    EXPECT_FALSE(squiggled(6));
+    EXPECT_FALSE(editor.markersAtLine(5) & (1 << TFindingMarks::kErrorMarker));
+    EXPECT_EQ(window->ErrorList()->count(), 0);
+    EXPECT_TRUE(window->DebugPanel()->isVisible()) << "the open list stays open";
+    EXPECT_TRUE(Prompt.Messages.empty());
 }
 
 }  // namespace

@@ -19,13 +19,15 @@ TEST(EditorOptions, FirstStartWritesTheDefaultsAndNeverOverwrites) {
     TSynEditOptions options;
     options.WriteDefaults(&registry);
     std::string switches, font;
-    int32_t size = 0;
+    int32_t size = 0, checkSyntax = -1;
     registry.ReadString("editoroptions", switches);
     registry.ReadString("editoroptions_fontname", font);
     registry.ReadInteger("editoroptions_fontsize", size);
-    EXPECT_EQ(switches, "0011100111");
+    registry.ReadInteger("editoroptions_checksyntax", checkSyntax);
+    EXPECT_EQ(switches, "0011100111") << "the switches added later keep values of their own";
     EXPECT_EQ(font, "Courier New");
     EXPECT_EQ(size, 14);
+    EXPECT_EQ(checkSyntax, 1);
     EXPECT_TRUE(registry.KeyNames().empty()) << "no style subkey before the first save";
     options.WriteDefaults(nullptr);
 }
@@ -56,6 +58,7 @@ TEST(EditorOptions, SavedOptionsComeBack) {
     saved.ShowScrollBars = false;
     saved.FontName = "Lucida Console";
     saved.FontSize = 12;
+    saved.CheckSyntaxWhileTyping = false;
     {
         TRegistryStore store(dir.Path().string());
         TBetterRegistry registry(store);
@@ -70,6 +73,7 @@ TEST(EditorOptions, SavedOptionsComeBack) {
     EXPECT_EQ(loaded.SwitchText(), "1011100110");
     EXPECT_EQ(loaded.FontName, "Lucida Console");
     EXPECT_EQ(loaded.FontSize, 12);
+    EXPECT_FALSE(loaded.CheckSyntaxWhileTyping);
 }
 
 TEST(Colours, StoredStylesLoadPartByPartAndLeaveTheKeyReadOnly) {

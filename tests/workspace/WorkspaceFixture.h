@@ -31,6 +31,7 @@ public:
         ErrorLines = lines;
         ErrorsVisible = visible;
     }
+    void ErrorListRefreshed(const std::vector<std::string> &lines) override { ErrorLines = lines; }
     void CloseRequested() override { ++CloseRequests; }
     void LabelsChanged(int fromLine) override { LabelRescans.push_back(fromLine); }
     void ContextHelp(const std::string &word) override { HelpWords.push_back(word); }

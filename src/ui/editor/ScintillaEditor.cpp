@@ -11,6 +11,7 @@
 #include <filesystem>
 
 #include "EditorAccessibility.h"
+#include "FindingMarks.h"
 #include "Icons.h"
 #include "QtText.h"
 #include "SynLexer.h"
@@ -18,7 +19,7 @@
 namespace {
 
 constexpr int kFirstColourMarker = 10;  // markers 0-9 are the bookmarks
-constexpr int kLastColourMarker = 24;
+constexpr int kLastColourMarker = TFindingMarks::kErrorMarker - 1;
 
 // Only text changes are reported: styling a large file sets a style and a
 // line state per line, and each would otherwise become a notification.
@@ -70,6 +71,7 @@ TScintillaEditor::TScintillaEditor(QWidget *parent) : QsciScintilla(parent) {
                     OnTextChanged(LineOfPosition(position));
             });
     connect(this, &QsciScintilla::cursorPositionChanged, this, [this] { ReportCaret(); });
+    FFindings = std::make_unique<TFindingMarks>(*this);
 }
 
 TScintillaEditor::~TScintillaEditor() { setLexer(nullptr); }
@@ -81,6 +83,7 @@ long TScintillaEditor::Send(unsigned int message, unsigned long wParam, long lPa
 // The editor holds the lines with CR LF between them; the last line has no
 // break of its own, so a trailing empty line stays visible and comes back.
 void TScintillaEditor::SetLines(TLineList lines) {
+    FFindings->Clear();  // they belong to the text replaced
     FLoading = true;
     const std::string all = lines.TakeText();
     std::string_view text = all;
@@ -103,6 +106,7 @@ TFileResult TScintillaEditor::LoadFile(const std::string &path) {
     std::FILE *file = std::fopen(path.c_str(), "rb");
     if (!file)
         return TFileResult{false, std::strerror(errno)};
+    FFindings->Clear();  // they belong to the text replaced
     FLoading = true;
     Send(SCI_SETUNDOCOLLECTION, 0);
     Send(SCI_CLEARALL);
@@ -322,6 +326,8 @@ void TScintillaEditor::SetHighlighter(TSynCustomHighlighter *highlighter) {
 
 void TScintillaEditor::ApplyOptions(const TSynEditOptions &options) {
     FOptions = options;
+    if (!options.CheckSyntaxWhileTyping)
+        FFindings->Clear();
     setIndentationsUseTabs(!options.TabsToSpaces);
     setAutoIndent(options.AutoIndent);
     viewport()->setAcceptDrops(options.DragDropEditing);
@@ -360,6 +366,8 @@ void TScintillaEditor::Repaint() {
     RefreshLineColours();
     update();
 }
+
+void TScintillaEditor::ShowFindings(const std::vector<TLineFinding> &findings) { FFindings->Show(findings); }
 
 int TScintillaEditor::MarkerForColour(TColor colour) {
     if (const auto known = FColourMarkers.find(colour); known != FColourMarkers.end())

@@ -8,6 +8,7 @@
 #include "Editor.h"
 #include "EditorOptions.h"
 
+class TFindingMarks;
 class TSynLexer;
 
 // A document's editor: QScintilla in 8-bit mode behind the workspace's
@@ -58,6 +59,8 @@ public:
     bool SetFocus() override;
     bool HasFocus() const override { return hasFocus(); }
     void Repaint() override;
+    void ShowFindings(const std::vector<TLineFinding> &findings) override;
+    const TFindingMarks &FindingMarks() const { return *FFindings; }
 
     // The editor gives up its own bindings of these keys, so the window's
     // commands that use them get them even while the editor has the focus.
@@ -82,6 +85,7 @@ private:
     int MarkerForColour(TColor colour);
 
     std::unique_ptr<TSynLexer> FLexer;
+    std::unique_ptr<TFindingMarks> FFindings;
     TSynEditOptions FOptions;
     bool FLoading = false;
     long FReportedCaret = -1;

@@ -32,6 +32,7 @@
 #include "LabelListModel.h"
 #include "LayoutFile.h"
 #include "LayoutList.h"
+#include "LiveCheckRunner.h"
 #include "MainActions.h"
 #include "NewFileDialog.h"
 #include "ObjectReferencePage.h"
@@ -71,6 +72,7 @@ TForm1::TForm1(const TForm1Setup &setup)
 
     FWorkspace = std::make_unique<TWorkspace>(*FEditors, *FPrompt, *this, FOptions, FSharedHighlighter, &FRecent);
     FCompileFlow = std::make_unique<TCompileFlow>(*FWorkspace, *FPrompt, *this, FCompiler);
+    FLiveCheck = std::make_unique<TLiveCheckRunner>(*FWorkspace, *FCompileFlow, FOptions, nullptr);
     FState = std::make_unique<TWorkspaceState>(*FStore, *FWorkspace, FOptions, FSharedHighlighter, FRecent,
                                                FPrintSettings, FProgramFolder);
     FRecent.OnFileSelected = [this](const std::string &path, bool &) { FWorkspace->OpenDocumentFile(path, true); };
@@ -119,6 +121,7 @@ TForm1::~TForm1() {
     delete FKeyHook;
     delete FOptionForm;  // its sample paints with the shared highlighter
     FRecent.SetMenu(nullptr);  // its entries go while the menu still exists
+    FLiveCheck.reset();  // waits for a running check
     FCompileFlow.reset();
     FWorkspace.reset();  // the editors go before the window's widgets
 }
@@ -363,6 +366,8 @@ void TForm1::ErrorListChanged(const std::vector<std::string> &lines, bool visibl
     FErrorPanel->SetLines(lines);
     FErrorPanel->setVisible(visible);
 }
+
+void TForm1::ErrorListRefreshed(const std::vector<std::string> &lines) { FErrorPanel->SetLines(lines); }
 
 void TForm1::FocusTabStrip() { FTabs->setFocus(); }
 

@@ -25,6 +25,7 @@ class TDocumentPopup;
 class TEditorArea;
 class TErrorPanel;
 class TKeyHook;
+class TLiveCheckRunner;
 class TPrintCommands;
 class TQtRecentMenu;
 class TScintillaEditor;
@@ -64,6 +65,7 @@ public:
     QListWidget *ErrorList() const;
     QWidget *DebugPanel() const;
     TSidePanes *Panes() const { return FPanes; }
+    const TLiveCheckRunner &LiveCheck() const { return *FLiveCheck; }
     TPrintCommands &Printing() const { return *FPrinting; }
     // The options dialog, made when first needed and kept until the end.
     TOptionForm &OptionForm();
@@ -90,6 +92,7 @@ public:
     void TabSelected(int index) override;
     void StateChanged() override;
     void ErrorListChanged(const std::vector<std::string> &lines, bool visible) override;
+    void ErrorListRefreshed(const std::vector<std::string> &lines) override;
     bool WindowVisible() const override { return isVisible(); }
     void FocusTabStrip() override;
     void CloseRequested() override { close(); }
@@ -199,6 +202,7 @@ private:
     std::unique_ptr<TRegistryStore> FStore;
     std::unique_ptr<TWorkspace> FWorkspace;
     std::unique_ptr<TCompileFlow> FCompileFlow;
+    std::unique_ptr<TLiveCheckRunner> FLiveCheck;
     std::unique_ptr<TWorkspaceState> FState;
     std::unique_ptr<TQtRecentMenu> FRecentMenu;
 

@@ -33,10 +33,12 @@ const TSwitchDef kSwitches[] = {
     {"Scroll Halfpage", &TSynEditOptions::HalfPageScroll, 1},
     {"Show Linenumbers", &TSynEditOptions::ShowLineNumbers, 2},
     {"Show Scrollbars", &TSynEditOptions::ShowScrollBars, 2},
+    {"Check Syntax while typing", &TSynEditOptions::CheckSyntaxWhileTyping, 2},
 };
 
-// Where each switch shows within its group: "Trim Trailing Spaces" closes "Misc".
-const int kShownOrder[] = {0, 1, 3, 5, 6, 7, 4, 8, 9, 2};
+// Where each switch shows within its group: "Trim Trailing Spaces" closes the
+// first ten in "Misc", the switch added since follows it.
+const int kShownOrder[] = {0, 1, 3, 5, 6, 7, 4, 8, 9, 2, 10};
 
 }  // namespace
 

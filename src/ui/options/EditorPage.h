@@ -9,8 +9,8 @@ class QLabel;
 class QPushButton;
 struct TSynEditOptions;
 
-// TEditorPage: the "Editor" page of the options dialog: the ten editor
-// switches in three groups, and the editor font with "Choose Font". It
+// TEditorPage: the "Editor" page of the options dialog: the editor switches
+// in three groups, and the editor font with "Choose Font". It
 // shows options and gives its controls' values back; the options change
 // only when the dialog applies them.
 class TEditorPage : public QWidget {

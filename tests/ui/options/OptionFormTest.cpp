@@ -25,6 +25,7 @@
 #include "EditorPage.h"
 #include "ExplorerPage.h"
 #include "FileAssociationPage.h"
+#include "FindingMarks.h"
 #include "GeneralPage.h"
 #include "MainWindow.h"
 #include "MainWindowRig.h"
@@ -153,9 +154,12 @@ TEST_F(OptionFormTest, ThePreviewsPageLayoutOpensPrintSetupAndLaysThePagesOutAga
 TEST_F(OptionFormTest, TheEditorPageShowsTheOptionsAndOnlyApplyOrOKChangesThem) {
     auto window = Start();
     auto &editor = static_cast<TScintillaEditor &>(*window->Workspace().Current()->Editor);
+    editor.ShowFindings({{1, mkError, "Unclosed Block"}});
+    ASSERT_TRUE(editor.markersAtLine(0) & (1 << TFindingMarks::kErrorMarker));
     WithDialog(*window, "OptionAction", [&](TOptionForm *form) {
         TEditorPage *page = form->Editor();
         EXPECT_TRUE(page->Switch(QStringLiteral("Show Scrollbars"))->isChecked());
+        EXPECT_TRUE(page->Switch(QStringLiteral("Check Syntax while typing"))->isChecked());
         EXPECT_FALSE(page->Switch(QStringLiteral("Smart Tabs"))->isChecked());
         EXPECT_EQ(page->FontLabelText(), "Font: Courier New");
         EXPECT_EQ(page->SizeLabelText(), "Size: 10");
@@ -163,6 +167,7 @@ TEST_F(OptionFormTest, TheEditorPageShowsTheOptionsAndOnlyApplyOrOKChangesThem) 
 
         page->Switch(QStringLiteral("Show Scrollbars"))->setChecked(false);
         page->Switch(QStringLiteral("Smart Tabs"))->setChecked(true);
+        page->Switch(QStringLiteral("Check Syntax while typing"))->setChecked(false);
         form->General()->ReloadFiles()->setChecked(false);
         WhenDialogShows<QFontDialog>([](QFontDialog *fonts) {
             fonts->setCurrentFont(QFont(QStringLiteral("DejaVu Sans Mono"), 14));
@@ -179,6 +184,8 @@ TEST_F(OptionFormTest, TheEditorPageShowsTheOptionsAndOnlyApplyOrOKChangesThem) 
         EXPECT_EQ(Value(TWorkspaceState::kSettingsKey, "editoroptions"), "1011100110");
         EXPECT_EQ(Value(TWorkspaceState::kSettingsKey, "editoroptions_fontsize"), "14");
         EXPECT_EQ(Value(TWorkspaceState::kSettingsKey, "relaodfiles"), "0");
+        EXPECT_EQ(Value(TWorkspaceState::kSettingsKey, "editoroptions_checksyntax"), "0");
+        EXPECT_FALSE(editor.markersAtLine(0) & (1 << TFindingMarks::kErrorMarker)) << "the marks go with the check";
 
         // Changes after Apply and then Cancel are dropped.
         page->Switch(QStringLiteral("Smart Tabs"))->setChecked(false);
