@@ -37,7 +37,6 @@ constexpr TDesktopType kTypes[] = {
 constexpr std::string_view kIconSizes[] = {"16x16", "32x32", "scalable"};
 
 constexpr std::string_view kProgramIcon = "krel-edit";
-constexpr std::string_view kPackageName = "krel-edit.xml";
 constexpr std::string_view kEntryGroup = "Desktop Entry";
 constexpr std::string_view kDefaultGroup = "Default Applications";
 constexpr std::string_view kAddedGroup = "Added Associations";
@@ -56,11 +55,13 @@ std::string Folder(const char *variable, const char *fallback) {
     return std::string(home ? home : "") + fallback;
 }
 
-// One argument of a desktop entry's Exec key: quoted, with the characters
-// that quoting reserves escaped, "%" doubled, and then written as a string
-// value (whose own escapes double every backslash).
+// One argument of a desktop entry's Exec key: "%" doubled, quoted when it
+// holds a character that quoting reserves (and then those escaped), and
+// written as a string value (whose own escapes double every backslash).
 std::string ExecArgument(std::string_view argument) {
-    std::string quoted = "\"";
+    constexpr std::string_view kReserved = " \t\n\"'\\><~|&;$*?#()`";
+    const bool quote = argument.empty() || argument.find_first_of(kReserved) != std::string_view::npos;
+    std::string quoted = quote ? "\"" : "";
     for (char c : argument) {
         if (c == '"' || c == '`' || c == '$' || c == '\\')
             quoted += '\\';
@@ -68,7 +69,8 @@ std::string ExecArgument(std::string_view argument) {
             quoted += '%';
         quoted += c;
     }
-    quoted += '"';
+    if (quote)
+        quoted += '"';
     std::string value;
     for (char c : quoted) {
         switch (c) {
@@ -184,6 +186,41 @@ TFileResult FirstFailure(const std::vector<TFileResult> &results) {
     return {};
 }
 
+// The MIME package that defines these types.
+std::string PackageText(const std::vector<std::string> &mimeTypes) {
+    std::string xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                      "<mime-info xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">\n";
+    for (const std::string &mimeType : mimeTypes) {
+        const TDesktopType *known = TypeOf(mimeType);
+        const std::string extension = ExtensionOf(mimeType);
+        xml += "  <mime-type type=\"" + XmlText(mimeType) + "\">\n";
+        xml += "    <comment>" + XmlText(known ? known->Comment : extension + " file") + "</comment>\n";
+        xml += "    <sub-class-of type=\"text/plain\"/>\n";
+        xml += "    <icon name=\"" + XmlText(TypeIcon(extension)) + "\"/>\n";
+        xml += "    <glob pattern=\"*." + XmlText(extension) + "\"/>\n";
+        xml += "  </mime-type>\n";
+    }
+    xml += "</mime-info>\n";
+    return xml;
+}
+
+// The program's keys of its desktop entry; any other key stays.
+void SetEntryKeys(TKeyFile &entry, const std::string &program, const std::vector<std::string> &mimeTypes) {
+    const std::pair<std::string_view, std::string> keys[] = {
+        {"Type", "Application"},
+        {"Name", "KREL-Edit"},
+        {"GenericName", "Script Editor"},
+        {"Comment", "Edit and compile Operation Flashpoint scripts, missions and configs"},
+        {"Icon", std::string(kProgramIcon)},
+        {"Exec", ExecArgument(program) + " %F"},
+        {"Terminal", "false"},
+        {"Categories", "Development;TextEditor;"},
+        {"MimeType", TKeyFile::JoinList(mimeTypes)},
+    };
+    for (const auto &[key, value] : keys)
+        entry.SetValue(kEntryGroup, key, value);
+}
+
 }  // namespace
 
 TXdgAssociations::TXdgAssociations(std::string dataHome, std::string configHome, std::string iconFolder)
@@ -232,38 +269,30 @@ TFileResult TXdgAssociations::Read(TFiles &files) const {
 TFileResult TXdgAssociations::WritePackage(const std::vector<std::string> &mimeTypes) {
     if (mimeTypes.empty())
         return RemoveFile(MimePackagePath());
-    std::string xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                      "<mime-info xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">\n";
-    for (const std::string &mimeType : mimeTypes) {
-        const TDesktopType *known = TypeOf(mimeType);
-        const std::string extension = ExtensionOf(mimeType);
-        xml += "  <mime-type type=\"" + XmlText(mimeType) + "\">\n";
-        xml += "    <comment>" + XmlText(known ? known->Comment : extension + " file") + "</comment>\n";
-        xml += "    <sub-class-of type=\"text/plain\"/>\n";
-        xml += "    <icon name=\"" + XmlText(TypeIcon(extension)) + "\"/>\n";
-        xml += "    <glob pattern=\"*." + XmlText(extension) + "\"/>\n";
-        xml += "  </mime-type>\n";
-    }
-    xml += "</mime-info>\n";
-    return WriteFile(MimePackagePath(), xml);
+    return WriteFile(MimePackagePath(), PackageText(mimeTypes));
 }
 
 TFileResult TXdgAssociations::WriteDesktopEntry(TKeyFile entry, const std::string &program,
                                                 const std::vector<std::string> &mimeTypes) {
-    const std::pair<std::string_view, std::string> keys[] = {
-        {"Type", "Application"},
-        {"Name", "KREL-Edit"},
-        {"GenericName", "Script Editor"},
-        {"Comment", "Edit and compile Operation Flashpoint scripts, missions and configs"},
-        {"Icon", std::string(kProgramIcon)},
-        {"Exec", ExecArgument(program) + " %F"},
-        {"Terminal", "false"},
-        {"Categories", "Development;TextEditor;"},
-        {"MimeType", TKeyFile::JoinList(mimeTypes)},
-    };
-    for (const auto &[key, value] : keys)
-        entry.SetValue(kEntryGroup, key, value);
+    SetEntryKeys(entry, program, mimeTypes);
     return WriteFile(DesktopEntryPath(), entry.Text());
+}
+
+std::string TXdgAssociations::InstalledDesktopEntry(const std::string &program) {
+    std::vector<std::string> mimeTypes;
+    for (const TDesktopType &type : kTypes)
+        mimeTypes.emplace_back(type.MimeType);
+    TKeyFile entry;
+    SetEntryKeys(entry, program, mimeTypes);
+    return entry.Text();
+}
+
+std::string TXdgAssociations::InstalledMimePackage() {
+    std::vector<std::string> mimeTypes;
+    for (const TDesktopType &type : kTypes)
+        if (type.Own)
+            mimeTypes.emplace_back(type.MimeType);
+    return PackageText(mimeTypes);
 }
 
 // Every size of the icon the program has; a missing picture costs the icon,

@@ -27,8 +27,16 @@ public:
     static TXdgAssociations ForUser(std::string iconFolder);
 
     static constexpr std::string_view kDesktopId = "krel-edit.desktop";
+    static constexpr std::string_view kPackageName = "krel-edit.xml";  // the MIME package
     // The MIME type the desktop knows files with this extension (no dot) by.
     static std::string MimeTypeOf(std::string_view extension);
+
+    // The desktop entry and the MIME package an installation puts into the
+    // system's folders: the entry opens every type with program, and the
+    // package defines every type of our own, written as the per-user files
+    // are, so that the two never disagree.
+    static std::string InstalledDesktopEntry(const std::string &program);
+    static std::string InstalledMimePackage();
 
     // Makes the program the default for the type's extension (the type's
     // OpenWith is the program).

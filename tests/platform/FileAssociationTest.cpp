@@ -157,6 +157,10 @@ TEST_F(FileAssociationTest, AllFiveReachTheClassesRootAndTheDesktop) {
     EXPECT_EQ(ReadTestFile(Dir / "data/icons/hicolor/scalable/apps/krel-edit.svg"), "<svg>krel-edit scalable</svg>");
     EXPECT_EQ(ReadTestFile(Dir / "data/icons/hicolor/16x16/mimetypes/krel-edit-sqm.svg"), "<svg>sqm 16x16</svg>");
     EXPECT_FALSE(Exists(Dir / "data/icons/hicolor/32x32/mimetypes/krel-edit-cpp.svg"));
+
+    // An installation puts the same files into the system's folders.
+    EXPECT_EQ(entry, TXdgAssociations::InstalledDesktopEntry(Program));
+    EXPECT_EQ(package, TXdgAssociations::InstalledMimePackage());
 }
 
 TEST_F(FileAssociationTest, UnregisteringLeavesForeignEntriesAlone) {
@@ -216,12 +220,18 @@ TEST_F(FileAssociationTest, AMimeappsListThatCannotBeReadIsNeverWrittenOver) {
     EXPECT_FALSE(Exists(Desktop.DesktopEntryPath()));
 }
 
-TEST_F(FileAssociationTest, TheDesktopEntryQuotesAnyProgramPath) {
+TEST_F(FileAssociationTest, TheDesktopEntryQuotesAProgramPathWhereItMust) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"/tmp/a b/$x%\"\\y", R"(Exec="/tmp/a b/\\$x%%\\"\\\\y" %F)"},
+        {"/opt/50%/krel-edit", "Exec=/opt/50%%/krel-edit %F"},
+        {"krel-edit", "Exec=krel-edit %F"},
+    };
     FileType.SetFileExtension("krel");
-    FileType.OpenWith = "/tmp/a b/$x%\"\\y";
-    ASSERT_TRUE(FileType.RegisterType());
-    EXPECT_NE(ReadTestFile(Desktop.DesktopEntryPath()).find(R"(Exec="/tmp/a b/\\$x%%\\"\\\\y" %F)"),
-              std::string::npos);
+    for (const auto &[program, exec] : cases) {
+        FileType.OpenWith = program;
+        ASSERT_TRUE(FileType.RegisterType());
+        EXPECT_NE(ReadTestFile(Desktop.DesktopEntryPath()).find("\n" + exec + "\n"), std::string::npos) << program;
+    }
 }
 
 TEST_F(FileAssociationTest, RegisteredTypesReachTheMimeDatabase) {

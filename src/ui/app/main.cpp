@@ -18,6 +18,7 @@
 #include "MainInstance.h"
 #include "MainWindow.h"
 #include "PdfPrint.h"
+#include "ProgramFolder.h"
 #include "RegistryStore.h"
 #include "SplashForm.h"
 
@@ -64,7 +65,7 @@ int main(int argc, char **argv) {
     QApplication::setWindowIcon(KrelIcon("krel-edit"));
     TForm1Setup setup;
     setup.SettingsFolder = TRegistryStore::DefaultFolder();
-    setup.ProgramFolder = QCoreApplication::applicationDirPath().toStdString();
+    setup.ProgramFolder = FindProgramFolder(QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString());
     for (const QString &argument : application.arguments().mid(1))
         setup.Files.push_back(QFile::encodeName(QDir::current().absoluteFilePath(argument)).toStdString());
     setup.Progress = [&splash](int percent) { splash->ShowProgress(percent); };

@@ -38,6 +38,7 @@
 #include "ObjectReferencePage.h"
 #include "OptionForm.h"
 #include "PrintCommands.h"
+#include "ProgramFolder.h"
 #include "Product.h"
 #include "QtPrompt.h"
 #include "QtText.h"
@@ -464,7 +465,7 @@ TOptionForm &TForm1::OptionForm() {
                                      *FPrompt,
                                      FProgramFolder,
                                      TLayoutList::DefaultUserFolder(),
-                                     FProgramFolder + "/icons/hicolor",
+                                     FindIconFolder(FProgramFolder),
                                      QCoreApplication::applicationFilePath().toStdString(),
                                      [this](const std::string &folder) {
                                          FPanes->Explorer()->SetRoot(folder);
@@ -549,7 +550,7 @@ void TForm1::FirstShowing() {
     if (std::exchange(FShown, true))
         return;
     if (AskFileAssociationOnce(*FStore, *FPrompt)) {
-        TXdgAssociations desktop = TXdgAssociations::ForUser(FProgramFolder + "/icons/hicolor");
+        TXdgAssociations desktop = TXdgAssociations::ForUser(FindIconFolder(FProgramFolder));
         TFileType fileType(*FStore, &desktop);
         TAssociationList list;
         list.Ticked.fill(true);

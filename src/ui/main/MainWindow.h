@@ -40,7 +40,7 @@ enum TOptionPage : int;
 // its questions (the program's message boxes, or a test's script).
 struct TForm1Setup {
     std::string SettingsFolder;  // the registry store's folder
-    std::string ProgramFolder;   // holds comref.xml and objref.xml
+    std::string ProgramFolder;   // holds comref.xml, objref.xml and the shipped layouts (FindProgramFolder)
     TPrompt *Prompt = nullptr;   // nullptr: message boxes and file dialogs
     std::vector<std::string> Files;  // named on the command line
     // Opens a web address in the user's browser; false when none could be started.

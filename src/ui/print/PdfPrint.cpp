@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QDir>
+#include <QFile>
 #include <QPdfWriter>
 
 #include "BetterRegistry.h"
@@ -12,6 +13,7 @@
 #include "LayoutFile.h"
 #include "PagePainter.h"
 #include "PrintJob.h"
+#include "ProgramFolder.h"
 #include "QtText.h"
 #include "References.h"
 #include "ScintillaEditor.h"
@@ -111,7 +113,8 @@ int PrintPdfCommand(int argc, char **argv) {
     // Fonts need a GUI application; the offscreen platform needs no display.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    const TPdfPrintSetup setup{TRegistryStore::DefaultFolder(), QCoreApplication::applicationDirPath().toStdString()};
+    const TPdfPrintSetup setup{TRegistryStore::DefaultFolder(),
+                               FindProgramFolder(QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString())};
     const auto absolute = [](const char *path) { return QDir::current().absoluteFilePath(QString::fromLocal8Bit(path)).toStdString(); };
     std::vector<std::string> warnings;
     const TFileResult printed = PrintFileToPdf(absolute(argv[3]), absolute(argv[2]), setup, warnings);
