@@ -3,12 +3,15 @@
 #include <Qsci/qscicommand.h>
 #include <Qsci/qscicommandset.h>
 #include <QKeyEvent>
+#include <QPainter>
+#include <QPaintEvent>
 #include <array>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 
+#include "Cp1252.h"
 #include "Icons.h"
 #include "QtText.h"
 #include "SynLexer.h"
@@ -28,6 +31,28 @@ const QImage &BookmarkGlyph(int number) {
         return images;
     }();
     return glyphs[number];
+}
+
+// The column (from 0, tabs filling up to the next multiple of tabWidth) at
+// which the next word of line starts, seen from column from: the rest of a
+// word under from is passed over, then the blanks. -1 when no word follows.
+int NextWordColumn(std::string_view line, int from, int tabWidth) {
+    const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+    int column = 0;
+    std::size_t i = 0;
+    const auto width = [&] { return line[i] == '\t' ? tabWidth - column % tabWidth : 1; };
+    const auto step = [&] {
+        column += width();
+        ++i;
+    };
+    // Up to the character that covers column from (a tab covers several).
+    while (i < line.size() && column + width() <= from)
+        step();
+    while (i < line.size() && !blank(line[i]))
+        step();
+    while (i < line.size() && blank(line[i]))
+        step();
+    return i < line.size() ? column : -1;
 }
 
 }  // namespace
@@ -336,20 +361,89 @@ void TScintillaEditor::ReleaseKeys(const QList<QKeySequence> &keys) {
     }
 }
 
-// Tab with smart tabs moves to the next non-blank position of the line above.
+void TScintillaEditor::paintEvent(QPaintEvent *event) {
+    QsciScintilla::paintEvent(event);
+    DrawCodePageGlyphs(event->region());
+}
+
+// The editor control draws 8-bit text as Latin-1, where bytes 0x80-0x9F are
+// invisible control characters; it leaves their cells blank. Their
+// Windows-1252 characters (the euro sign, quotation marks, dashes, ...) are
+// drawn into those cells, in the style's font and colour.
+void TScintillaEditor::DrawCodePageGlyphs(const QRegion &region) {
+    int textLeft = static_cast<int>(Send(SCI_GETMARGINLEFT));
+    for (long margin = 0, margins = Send(SCI_GETMARGINS); margin < margins; ++margin)
+        textLeft += static_cast<int>(Send(SCI_GETMARGINWIDTHN, static_cast<unsigned long>(margin)));
+    const int right = viewport()->width() - static_cast<int>(Send(SCI_GETMARGINRIGHT));
+    const QRegion clip = region.intersected(QRect(textLeft, 0, right - textLeft, viewport()->height()));
+    if (clip.isEmpty())
+        return;
+    std::optional<QPainter> painter;
+    const long firstVisible = Send(SCI_GETFIRSTVISIBLELINE);
+    const long firstLine = Send(SCI_DOCLINEFROMVISIBLE, static_cast<unsigned long>(firstVisible));
+    const long lastLine = std::min(
+        Send(SCI_GETLINECOUNT) - 1,
+        Send(SCI_DOCLINEFROMVISIBLE, static_cast<unsigned long>(firstVisible + Send(SCI_LINESONSCREEN) + 1)));
+    const long selectionStart = Send(SCI_GETSELECTIONSTART);
+    const long selectionEnd = Send(SCI_GETSELECTIONEND);
+    for (long line = firstLine; line <= lastLine; ++line) {
+        const long lineStart = Send(SCI_POSITIONFROMLINE, static_cast<unsigned long>(line));
+        const long lineEnd = Send(SCI_GETLINEENDPOSITION, static_cast<unsigned long>(line));
+        if (lineEnd <= lineStart)
+            continue;
+        // Only the part of the line in view: a line may be megabytes long.
+        const int y = static_cast<int>(Send(SCI_POINTYFROMPOSITION, 0, lineStart));
+        const long from = std::max(lineStart, Send(SCI_POSITIONFROMPOINT, static_cast<unsigned long>(textLeft), y) - 1);
+        const long to = std::min(lineEnd, Send(SCI_POSITIONFROMPOINT, static_cast<unsigned long>(right), y) + 1);
+        if (to <= from)
+            continue;
+        const auto *bytes = reinterpret_cast<const unsigned char *>(
+            Send(SCI_GETRANGEPOINTER, static_cast<unsigned long>(from), to - from));
+        for (long at = from; at < to; ++at) {
+            const unsigned char byte = bytes[at - from];
+            const char32_t character = Cp1252ToUnicode(byte);
+            if (byte < 0x80 || byte > 0x9F || character == byte)
+                continue;  // drawn by the control, or undefined in the code page
+            if (!painter) {
+                painter.emplace(viewport());
+                painter->setClipRegion(clip);
+            }
+            const int style = static_cast<int>(Send(SCI_GETSTYLEAT, static_cast<unsigned long>(at)));
+            const QFont font = StyleFont(style);
+            const bool selected = at >= selectionStart && at < selectionEnd;
+            painter->setFont(font);
+            painter->setPen(selected ? palette().color(QPalette::HighlightedText)
+                                     : ToQColor(static_cast<TColor>(Send(SCI_STYLEGETFORE, static_cast<unsigned long>(style)))));
+            const int x = static_cast<int>(Send(SCI_POINTXFROMPOSITION, 0, at));
+            const int top = static_cast<int>(Send(SCI_POINTYFROMPOSITION, 0, at));
+            const int baseline = top + textHeight(static_cast<int>(line)) - QFontMetrics(font).descent() - 1;
+            painter->drawText(QPoint(x, baseline), QString(QChar(static_cast<char16_t>(character))));
+        }
+    }
+}
+
+QFont TScintillaEditor::StyleFont(int style) const {
+    char face[128] = {};
+    Send(SCI_STYLEGETFONT, static_cast<unsigned long>(style), reinterpret_cast<long>(face));
+    QFont font(QString::fromLatin1(face));
+    font.setPointSizeF(static_cast<double>(Send(SCI_STYLEGETSIZEFRACTIONAL, static_cast<unsigned long>(style))) /
+                       static_cast<int>(SC_FONT_SIZE_MULTIPLIER));
+    font.setBold(Send(SCI_STYLEGETBOLD, static_cast<unsigned long>(style)) != 0);
+    font.setItalic(Send(SCI_STYLEGETITALIC, static_cast<unsigned long>(style)) != 0);
+    return font;
+}
+
+// Tab with smart tabs moves to where the next word of the line above starts,
+// seen from the caret's column; tabs count as the columns they fill on both lines.
 void TScintillaEditor::keyPressEvent(QKeyEvent *event) {
     if (FOptions.SmartTabs && event->key() == Qt::Key_Tab && event->modifiers() == Qt::NoModifier) {
-        const int line = CaretLine();
-        const int column = CaretColumn();
-        if (line > 1) {
-            const std::string above = text(line - 2).toStdString();
-            std::size_t i = static_cast<std::size_t>(column - 1);
-            while (i < above.size() && above[i] != ' ' && above[i] != '\t')
-                ++i;
-            while (i < above.size() && (above[i] == ' ' || above[i] == '\t'))
-                ++i;
-            if (i < above.size() && static_cast<int>(i) + 1 > column) {
-                ReplaceSelection(std::string(i + 1 - static_cast<std::size_t>(column), ' '));
+        const long caret = Send(SCI_GETCURRENTPOS);
+        const long line = Send(SCI_LINEFROMPOSITION, static_cast<unsigned long>(caret));
+        const int column = static_cast<int>(Send(SCI_GETCOLUMN, static_cast<unsigned long>(caret)));
+        if (line > 0) {
+            const int target = NextWordColumn(LineBytes(line - 1), column, static_cast<int>(Send(SCI_GETTABWIDTH)));
+            if (target > column) {
+                ReplaceSelection(std::string(static_cast<std::size_t>(target - column), ' '));
                 return;
             }
         }
@@ -358,4 +452,13 @@ void TScintillaEditor::keyPressEvent(QKeyEvent *event) {
     // Insert toggles overwrite without moving the caret, which the editor does not report.
     if (event->key() == Qt::Key_Insert && event->modifiers() == Qt::NoModifier && OnStatusChanged)
         OnStatusChanged();
+}
+
+std::string_view TScintillaEditor::LineBytes(long line) const {
+    const long start = Send(SCI_POSITIONFROMLINE, static_cast<unsigned long>(line));
+    const long end = Send(SCI_GETLINEENDPOSITION, static_cast<unsigned long>(line));
+    if (end <= start)
+        return {};
+    return {reinterpret_cast<const char *>(Send(SCI_GETRANGEPOINTER, static_cast<unsigned long>(start), end - start)),
+            static_cast<std::size_t>(end - start)};
 }

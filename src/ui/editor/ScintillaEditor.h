@@ -3,6 +3,7 @@
 #include <Qsci/qsciscintilla.h>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "Editor.h"
@@ -65,9 +66,14 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     long Send(unsigned int message, unsigned long wParam = 0, long lParam = 0) const;
+    // The bytes of a line (from 0) without its break; valid until the next change.
+    std::string_view LineBytes(long line) const;
+    void DrawCodePageGlyphs(const QRegion &region);
+    QFont StyleFont(int style) const;
     void RefreshLineColours();
     void FitLineNumberMargin();
     int MarkerForColour(TColor colour);

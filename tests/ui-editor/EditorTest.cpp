@@ -1,0 +1,82 @@
+// The QScintilla editor on its own, offscreen: what it draws and how keys act.
+
+#include <QApplication>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "EditorOptions.h"
+#include "ScintillaEditor.h"
+
+namespace {
+
+// An editor shown at a fixed size with the given options.
+struct TShownEditor {
+    TScintillaEditor Editor;
+    explicit TShownEditor(const TSynEditOptions &options = {}) {
+        Editor.ApplyOptions(options);
+        Editor.resize(600, 300);
+        Editor.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&Editor));
+    }
+};
+
+// Whether anything but the background is drawn in the text area of line 1
+// from its first character over count characters (the caret stands elsewhere).
+bool DrawsInFirstLine(TScintillaEditor &editor, int count) {
+    editor.SetCaret(2, 1);
+    QApplication::processEvents();
+    const QImage shot = editor.viewport()->grab().toImage();
+    const int left = static_cast<int>(editor.SendScintilla(QsciScintilla::SCI_POINTXFROMPOSITION, 0UL, 0L));
+    const int width = static_cast<int>(editor.SendScintilla(QsciScintilla::SCI_TEXTWIDTH, 0UL, "M")) * count;
+    const int height = editor.textHeight(0);
+    const QRgb background = shot.pixel(left + width + 20, height / 2);
+    for (int y = 0; y < height; ++y)
+        for (int x = left; x < left + width; ++x)
+            if (shot.pixel(x, y) != background)
+                return true;
+    return false;
+}
+
+TEST(EditorDrawing, ShowsTheWindows1252CharactersOfBytes80To9F) {
+    TShownEditor shown;
+    shown.Editor.SetLines(TLineList{"\x80\x84\x93\x94\x96\x85\x8A\x9F", ""});
+    EXPECT_TRUE(DrawsInFirstLine(shown.Editor, 8));
+}
+
+// Smart tabs: Tab moves to where the next word of the line above starts, in
+// the columns the user sees (a tab fills up to the next multiple of eight).
+TEST(EditorKeys, SmartTabsCountColumnsAsShownOnBothLines) {
+    struct TRow {
+        const char *Name, *Above, *Line;
+        int Column;  // of the caret, from 1
+        const char *After;
+        int CaretAfter;
+    };
+    const TRow kRows[] = {
+        {"plain words", "hint \"x\"", "", 1, "     ", 6},
+        {"a tab above covers the caret's column", "\tvalue = 1", "", 1, "        ", 9},
+        {"tabs on both lines", "\tvalue = 1", "\t", 9, "\t      ", 15},
+        {"8-bit characters are one column each", "\x93" "a\x94 b", "", 1, "    ", 5},
+        {"no word further right: an ordinary tab", "a b", "xxxx", 5, "xxxx\t", 9},
+    };
+    TSynEditOptions options;
+    options.SmartTabs = true;
+    options.TrimTrailingSpaces = false;
+    TShownEditor shown(options);
+    for (const TRow &row : kRows) {
+        shown.Editor.SetLines(TLineList{row.Above, row.Line});
+        shown.Editor.SetCaret(2, row.Column);
+        QTest::keyClick(&shown.Editor, Qt::Key_Tab);
+        EXPECT_EQ(shown.Editor.Lines()[1], std::string_view(row.After)) << row.Name;
+        EXPECT_EQ(shown.Editor.CaretColumn(), row.CaretAfter) << row.Name;
+    }
+}
+
+}  // namespace
+
+int main(int argc, char **argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
