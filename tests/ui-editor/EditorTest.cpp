@@ -2,10 +2,15 @@
 
 #include <QApplication>
 #include <QTest>
+#include <filesystem>
 #include <gtest/gtest.h>
 
+#include "../TempDir.h"
 #include "EditorOptions.h"
 #include "ScintillaEditor.h"
+#include "ScriptedPrompt.h"
+#include "SynHighlighterSQS.h"
+#include "Workspace.h"
 
 namespace {
 
@@ -70,6 +75,62 @@ TEST(EditorKeys, SmartTabsCountColumnsAsShownOnBothLines) {
         EXPECT_EQ(shown.Editor.Lines()[1], std::string_view(row.After)) << row.Name;
         EXPECT_EQ(shown.Editor.CaretColumn(), row.CaretAfter) << row.Name;
     }
+}
+
+// A workspace whose documents have the real editor.
+struct TScintillaWorkspace : TEditorFactory {
+    TScriptedPrompt Prompt;
+    TWorkspaceView View;
+    TSynEditOptions Options;
+    TCommandWordTable Words;
+    TSynSQSSyn Shared{Words};
+    TWorkspace Workspace{*this, Prompt, View, Options, Shared, nullptr};
+
+    std::unique_ptr<TEditor> CreateEditor() override { return std::make_unique<TScintillaEditor>(); }
+    TScintillaEditor &Editor(int index) { return static_cast<TScintillaEditor &>(*Workspace.Document(index).Editor); }
+};
+
+TEST(EditorFiles, TheBinaryMissionIsSavedByteForByteAfterAnEdit) {
+    const std::string corpus = std::string(KREL_CORPUS_DIR) + "/sqm/FREDisBack_aces_life.altis_mission.sqm";
+    if (!std::filesystem::exists(corpus))
+        GTEST_SKIP() << "the corpus (../shared/corpus) is absent";
+    TTempDir dir;
+    const std::string path = dir / "mission.sqm";
+    std::filesystem::copy_file(corpus, path);
+    const std::string original = ReadTestFile(path);
+    TScintillaWorkspace rig;
+    ASSERT_TRUE(rig.Workspace.OpenDocumentFile(path, false));
+    EXPECT_EQ(rig.Prompt.Messages.size(), 1u) << "the user is told it is binary data";
+    TScintillaEditor &editor = rig.Editor(0);
+    editor.show();
+    editor.SetCaret(3, 1);
+    QTest::keyClicks(&editor, "z");
+    QTest::keyClick(&editor, Qt::Key_Backspace);
+    ASSERT_TRUE(rig.Workspace.Document(0).Modified);
+    ASSERT_TRUE(rig.Workspace.SaveDocument(0, false));
+    const std::string saved = ReadTestFile(path);
+    EXPECT_EQ(saved.size(), original.size());
+    EXPECT_TRUE(saved == original);
+}
+
+// Files are read in pieces of 4 MB: a break split between two pieces stays
+// one break, and a NUL byte in a later piece still keeps every byte.
+TEST(EditorFiles, BreaksAndNulBytesBeyondTheFirstPiece) {
+    TTempDir dir;
+    TScintillaEditor editor;
+    const std::string split = std::string((4u << 20) - 1, 'x') + "\ry\n";
+    WriteTestFile(dir / "split.txt", split);
+    ASSERT_TRUE(editor.LoadFile(dir / "split.txt"));
+    EXPECT_TRUE(editor.Text() == std::string((4u << 20) - 1, 'x') + "\r\ny") << "a lone CR last in a piece";
+
+    const std::string binary = "a\nb  \n" + std::string(5u << 20, 'c') + '\0' + "\n";
+    WriteTestFile(dir / "binary.txt", binary);
+    const TLoadResult loaded = editor.LoadFile(dir / "binary.txt");
+    ASSERT_TRUE(loaded);
+    EXPECT_TRUE(loaded.HoldsNul);
+    EXPECT_TRUE(editor.Text() == binary);
+    EXPECT_EQ(editor.SendScintilla(QsciScintilla::SCI_GETEOLMODE), QsciScintilla::SC_EOL_LF)
+        << "Enter keeps to the file's own breaks";
 }
 
 }  // namespace

@@ -413,7 +413,8 @@ TEST_F(MainWindowTest, TheLogoShowsOnTheBackgroundWhenNoDocumentIsOpen) {
 }
 
 TEST_F(MainWindowTest, FilesLoadWithEveryKindOfBreakAndBreaksAcrossReadPieces) {
-    // Short lines up to one byte before the 8 MB a read takes, so the next CR LF straddles two reads.
+    // Short lines up to one byte before 8 MB (a multiple of the piece a read takes), so the next CR LF
+    // straddles two reads.
     std::string wide;
     while (wide.size() + 4 < (8u << 20) - 1)
         wide += "ab\r\n";

@@ -20,6 +20,8 @@ namespace {
 
 constexpr int kFirstColourMarker = 10;  // markers 0-9 are the bookmarks
 constexpr int kLastColourMarker = 24;
+// Files are read in pieces of this size (what loading holds besides the editor's text).
+constexpr std::size_t kLoadPiece = 4u << 20;
 
 // Bookmark n's glyph in the gutter: a ribbon with its number, drawn once for
 // all editors.
@@ -53,6 +55,35 @@ int NextWordColumn(std::string_view line, int from, int tabWidth) {
     while (i < line.size() && blank(line[i]))
         step();
     return i < line.size() ? column : -1;
+}
+
+// A piece of a text file with every lone CR or LF made CR LF: the piece itself
+// when it holds none (files with CR LF breaks are copied no further), else a
+// copy in scratch. crBefore: the piece before ended with a CR, so an LF first
+// in this piece completes its pair. A CR last in the piece is left for the
+// next piece to pair.
+std::string_view CrLfBreaks(std::string_view piece, bool crBefore, std::string &scratch) {
+    std::size_t copied = 0;  // piece[0, copied) is in scratch
+    bool changed = false;
+    for (std::size_t i = 0; i < piece.size(); ++i) {
+        const char c = piece[i];
+        if (c != '\r' && c != '\n')
+            continue;
+        const bool lone = c == '\r' ? i + 1 < piece.size() && piece[i + 1] != '\n'
+                                    : (i > 0 ? piece[i - 1] != '\r' : !crBefore);
+        if (!lone)
+            continue;
+        if (!changed)
+            scratch.clear();
+        changed = true;
+        scratch.append(piece.substr(copied, i - copied));
+        scratch += "\r\n";
+        copied = i + 1;
+    }
+    if (!changed)
+        return piece;
+    scratch.append(piece.substr(copied));
+    return scratch;
 }
 
 }  // namespace
@@ -101,6 +132,7 @@ void TScintillaEditor::SetLines(TLineList lines) {
     // Loading is not an edit to undo; collecting it would hold a second copy of the text.
     Send(SCI_SETUNDOCOLLECTION, 0);
     Send(SCI_CLEARALL);
+    Send(SCI_SETEOLMODE, SC_EOL_CRLF);
     Send(SCI_APPENDTEXT, static_cast<unsigned long>(text.size()), reinterpret_cast<long>(text.data()));
     Send(SCI_SETUNDOCOLLECTION, 1);
     Send(SCI_EMPTYUNDOBUFFER);
@@ -109,64 +141,81 @@ void TScintillaEditor::SetLines(TLineList lines) {
     FLoading = false;
 }
 
-// Reads the file in pieces straight into the editor, each piece's breaks made
-// CR LF, so a large file is never held twice.
-TFileResult TScintillaEditor::LoadFile(const std::string &path) {
+// Reads the file in pieces straight into the editor, so a large file is never
+// held twice. Text gets CR LF breaks, and its last break goes (the editor holds
+// none after the last line); a file with NUL bytes goes in byte for byte.
+TLoadResult TScintillaEditor::LoadFile(const std::string &path) {
     std::FILE *file = std::fopen(path.c_str(), "rb");
     if (!file)
-        return TFileResult{false, std::strerror(errno)};
+        return {{false, std::strerror(errno)}, false};
     FLoading = true;
     Send(SCI_SETUNDOCOLLECTION, 0);
     Send(SCI_CLEARALL);
+    Send(SCI_SETEOLMODE, SC_EOL_CRLF);
     // Room for the whole text at once, rather than growing with every piece.
     std::error_code sizeUnknown;
     const auto size = std::filesystem::file_size(path, sizeUnknown);
     if (!sizeUnknown)
         Send(SCI_ALLOCATE, static_cast<unsigned long>(size + 1));
-    // Each piece appended costs the editor a pass over its line index, so the
-    // pieces are large: 8 MB keeps a 50 MB file near one second and well
-    // below holding it twice.
-    std::vector<char> piece(8 << 20);
-    std::string out;
-    std::string pending;  // a last break, written only if text follows it
-    bool carriedCr = false;
-    TFileResult result;
+    const auto append = [this](std::string_view bytes) {
+        Send(SCI_APPENDTEXT, static_cast<unsigned long>(bytes.size()), reinterpret_cast<long>(bytes.data()));
+    };
+    std::vector<char> piece(kLoadPiece);
+    std::string converted;
+    bool crLast = false;  // the piece before ended with a CR, which the next one may pair
+    TLoadResult result;
     for (;;) {
         const std::size_t got = std::fread(piece.data(), 1, piece.size(), file);
         if (got == 0) {
             if (std::ferror(file))
-                result = TFileResult{false, std::strerror(errno)};
+                result = {{false, std::strerror(errno)}, result.HoldsNul};
             break;
         }
-        out.clear();
-        for (std::size_t i = 0; i < got; ++i) {
-            const char c = piece[i];
-            if (carriedCr) {
-                carriedCr = false;
-                if (c == '\n')
-                    continue;  // the LF of a CR LF split between pieces
-            }
-            if (c == '\r' || c == '\n') {
-                out += pending;
-                pending = "\r\n";
-                carriedCr = c == '\r';
-                continue;
-            }
-            out += pending;
-            pending.clear();
-            out += c;
+        const std::string_view bytes(piece.data(), got);
+        if (!result.HoldsNul && bytes.find('\0') != std::string_view::npos) {
+            // Binary data: from the start again, every byte as it is.
+            result.HoldsNul = true;
+            Send(SCI_CLEARALL);
+            std::rewind(file);
+            continue;
         }
-        Send(SCI_APPENDTEXT, static_cast<unsigned long>(out.size()), reinterpret_cast<long>(out.data()));
+        if (result.HoldsNul) {
+            append(bytes);
+            continue;
+        }
+        if (crLast && bytes.front() != '\n')
+            append("\n");
+        append(CrLfBreaks(bytes, crLast, converted));
+        crLast = bytes.back() == '\r';
     }
     std::fclose(file);
-    if (!result)
+    if (!result) {
         Send(SCI_CLEARALL);
+    } else if (result.HoldsNul) {
+        Send(SCI_SETEOLMODE, static_cast<unsigned long>(EolModeOfFirstBreak()));
+    } else {
+        if (crLast)
+            append("\n");
+        const long length = Send(SCI_GETLENGTH);
+        if (length >= 2 && Send(SCI_GETCHARAT, static_cast<unsigned long>(length - 1)) == '\n')
+            Send(SCI_DELETERANGE, static_cast<unsigned long>(length - 2), 2);
+    }
     Send(SCI_SETUNDOCOLLECTION, 1);
     Send(SCI_EMPTYUNDOBUFFER);
     Send(SCI_SETSAVEPOINT);
     Send(SCI_GOTOPOS, 0);
     FLoading = false;
     return result;
+}
+
+// The line break of the first line decides what Enter inserts in binary data.
+int TScintillaEditor::EolModeOfFirstBreak() const {
+    const long end = Send(SCI_GETLINEENDPOSITION, 0);
+    if (end >= Send(SCI_GETLENGTH))
+        return SC_EOL_CRLF;
+    if (Send(SCI_GETCHARAT, static_cast<unsigned long>(end)) == '\n')
+        return SC_EOL_LF;
+    return Send(SCI_GETCHARAT, static_cast<unsigned long>(end + 1)) == '\n' ? SC_EOL_CRLF : SC_EOL_CR;
 }
 
 TLineList TScintillaEditor::Lines() const {

@@ -23,7 +23,7 @@ public:
     std::string Name() const override { return objectName().toStdString(); }
     void SetLines(TLineList lines) override;
     TLineList Lines() const override;
-    TFileResult LoadFile(const std::string &path) override;
+    TLoadResult LoadFile(const std::string &path) override;
 
     std::string_view Text() const override;
     std::size_t SelectionStart() const override;
@@ -72,6 +72,7 @@ private:
     long Send(unsigned int message, unsigned long wParam = 0, long lParam = 0) const;
     // The bytes of a line (from 0) without its break; valid until the next change.
     std::string_view LineBytes(long line) const;
+    int EolModeOfFirstBreak() const;
     void DrawCodePageGlyphs(const QRegion &region);
     QFont StyleFont(int style) const;
     void RefreshLineColours();
