@@ -6,24 +6,9 @@
 #include <gtest/gtest.h>
 
 #include "../TempDir.h"
-#include "EditorOptions.h"
-#include "ScintillaEditor.h"
-#include "ScriptedPrompt.h"
-#include "SynHighlighterSQS.h"
-#include "Workspace.h"
+#include "EditorRig.h"
 
 namespace {
-
-// An editor shown at a fixed size with the given options.
-struct TShownEditor {
-    TScintillaEditor Editor;
-    explicit TShownEditor(const TSynEditOptions &options = {}) {
-        Editor.ApplyOptions(options);
-        Editor.resize(600, 300);
-        Editor.show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&Editor));
-    }
-};
 
 // Whether anything but the background is drawn in the text area of line 1
 // from its first character over count characters (the caret stands elsewhere).
@@ -77,19 +62,6 @@ TEST(EditorKeys, SmartTabsCountColumnsAsShownOnBothLines) {
     }
 }
 
-// A workspace whose documents have the real editor.
-struct TScintillaWorkspace : TEditorFactory {
-    TScriptedPrompt Prompt;
-    TWorkspaceView View;
-    TSynEditOptions Options;
-    TCommandWordTable Words;
-    TSynSQSSyn Shared{Words};
-    TWorkspace Workspace{*this, Prompt, View, Options, Shared, nullptr};
-
-    std::unique_ptr<TEditor> CreateEditor() override { return std::make_unique<TScintillaEditor>(); }
-    TScintillaEditor &Editor(int index) { return static_cast<TScintillaEditor &>(*Workspace.Document(index).Editor); }
-};
-
 TEST(EditorFiles, TheBinaryMissionIsSavedByteForByteAfterAnEdit) {
     const std::string corpus = std::string(KREL_CORPUS_DIR) + "/sqm/FREDisBack_aces_life.altis_mission.sqm";
     if (!std::filesystem::exists(corpus))
@@ -118,12 +90,20 @@ TEST(EditorFiles, TheBinaryMissionIsSavedByteForByteAfterAnEdit) {
 TEST(EditorFiles, BreaksAndNulBytesBeyondTheFirstPiece) {
     TTempDir dir;
     TScintillaEditor editor;
-    const std::string split = std::string((4u << 20) - 1, 'x') + "\ry\n";
-    WriteTestFile(dir / "split.txt", split);
+    // Short lines (a long one would cost the editor its layout) up to a CR
+    // that is the last byte of the first piece.
+    std::string lines;
+    while (lines.size() + 4 < (4u << 20) - 1)
+        lines += "ab\r\n";
+    lines += std::string((4u << 20) - 1 - lines.size(), 'x');
+    WriteTestFile(dir / "split.txt", lines + "\ry\n");
     ASSERT_TRUE(editor.LoadFile(dir / "split.txt"));
-    EXPECT_TRUE(editor.Text() == std::string((4u << 20) - 1, 'x') + "\r\ny") << "a lone CR last in a piece";
+    EXPECT_TRUE(editor.Text() == lines + "\r\ny") << "a lone CR last in a piece";
 
-    const std::string binary = "a\nb  \n" + std::string(5u << 20, 'c') + '\0' + "\n";
+    std::string binary = "a\nb  \n";
+    while (binary.size() < (5u << 20))
+        binary += "cc\n";
+    binary += std::string("\0\n", 2);
     WriteTestFile(dir / "binary.txt", binary);
     const TLoadResult loaded = editor.LoadFile(dir / "binary.txt");
     ASSERT_TRUE(loaded);

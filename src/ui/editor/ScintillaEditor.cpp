@@ -103,7 +103,9 @@ TScintillaEditor::TScintillaEditor(QWidget *parent) : QsciScintilla(parent) {
     Send(SCI_SETMODEVENTMASK, SC_MOD_INSERTTEXT | SC_MOD_DELETETEXT | SC_PERFORMED_USER | SC_PERFORMED_UNDO |
                                   SC_PERFORMED_REDO | SC_MOD_BEFOREINSERT | SC_MOD_BEFOREDELETE);
     connect(this, &QsciScintillaBase::SCN_MODIFIED, this,
-            [this](int position, int type, const char *, int, int linesAdded, int, int, int, int, int) {
+            [this](int position, int type, const char *, int length, int linesAdded, int, int, int, int, int) {
+                if (FLexer && (type & (SC_MOD_INSERTTEXT | SC_MOD_DELETETEXT)))
+                    FLexer->TextEdited(position, length, type & SC_MOD_INSERTTEXT);
                 if (linesAdded != 0)
                     FitLineNumberMargin();
                 if (!FLoading && OnTextChanged && (type & (SC_MOD_INSERTTEXT | SC_MOD_DELETETEXT)))
@@ -327,10 +329,27 @@ void TScintillaEditor::SetHighlighter(TSynCustomHighlighter *highlighter) {
         return;
     FLexer = std::make_unique<TSynLexer>(*highlighter, this);
     FLexer->SetBaseFont(QFont(QString::fromStdString(FOptions.FontName), FOptions.FontSize));
+    connect(FLexer.get(), &TSynLexer::ColouringProgress, this, &TScintillaEditor::ColouringProgress);
     setLexer(FLexer.get());
 }
 
+void TScintillaEditor::Restyle() {
+    if (FLexer)
+        FLexer->Restyle();
+}
+
+void TScintillaEditor::showEvent(QShowEvent *event) {
+    QsciScintilla::showEvent(event);
+    if (FLexer)
+        FLexer->ResumeBackground();
+}
+
+// Options that did not change change nothing: opening a document applies the
+// options to every open editor.
 void TScintillaEditor::ApplyOptions(const TSynEditOptions &options) {
+    if (FOptionsApplied && options == FOptions)
+        return;
+    FOptionsApplied = true;
     FOptions = options;
     setIndentationsUseTabs(!options.TabsToSpaces);
     setAutoIndent(options.AutoIndent);

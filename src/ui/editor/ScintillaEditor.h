@@ -63,10 +63,19 @@ public:
     // The editor gives up its own bindings of these keys, so the window's
     // commands that use them get them even while the editor has the focus.
     void ReleaseKeys(const QList<QKeySequence> &keys);
+    // The tokens may have changed everywhere (the command words grew): the
+    // text is styled again, what is shown first.
+    void Restyle();
+
+signals:
+    // Of a colouring that runs longer than a moment in the background: the
+    // share of the text coloured, 0-99, and 100 once it is done.
+    void ColouringProgress(int percent);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     long Send(unsigned int message, unsigned long wParam = 0, long lParam = 0) const;
@@ -81,6 +90,7 @@ private:
 
     std::unique_ptr<TSynLexer> FLexer;
     TSynEditOptions FOptions;
+    bool FOptionsApplied = false;
     bool FLoading = false;
     int FMarginDigits = -1;
     std::map<int, int> FBookmarkColumns;

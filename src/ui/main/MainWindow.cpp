@@ -67,9 +67,10 @@ TForm1::TForm1(const TForm1Setup &setup)
     for (const std::string &file : setup.Files)
         FWorkspace->OpenDocumentFile(file, true);
     FReferences.Load(FProgramFolder, *FPrompt, FSharedHighlighter);
-    // Documents opened before the command words were known are styled again.
+    // Scripts opened before the command words were known are styled again.
     for (int i = 0; i < FWorkspace->Count(); ++i)
-        static_cast<TScintillaEditor &>(*FWorkspace->Document(i).Editor).recolor();
+        if (FWorkspace->Document(i).FileType == dtKREL || FWorkspace->Document(i).FileType == dtSQS)
+            static_cast<TScintillaEditor &>(*FWorkspace->Document(i).Editor).Restyle();
     if (FWorkspace->Count() == 0)
         FWorkspace->NewDocument(tpKREL);
     FPanes->Explorer()->SetRoot(FState->ExplorerPath);
