@@ -8,10 +8,13 @@
 //     rest in the background (the longest stall of the event loop meanwhile),
 //     going to the last line at once, and the memory it takes (against the
 //     file's size);
-//   - a keystroke at the top of that mission, and in a file of one 5 MB line
-//     (against a keystroke in a small file);
+//   - a keystroke at the top of that mission, and in the middle of a file of
+//     one 5 MB line, a mission's and plain text (against a keystroke in a
+//     small file);
 //   - opening a one-line file while a 1,000,000-line script is open (against
 //     opening it alone).
+// Times are wall-clock; the counters ending in _cpu_ms give the thread's CPU
+// time for the same work, which a busy machine does not stretch.
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -61,12 +64,21 @@ const std::string &MissionFile() {
     return Generated("large.sqm", [] { return GenerateMissionText(50'000'000); });
 }
 
-// One line of 5 MB: a mission's text with its line breaks made blanks.
+// One line of 5 MB: vehicle entries of a mission, each with its own
+// position, as a mission written without line breaks holds them.
 const std::string &LongLineFile() {
     return Generated("longline.sqm", [] {
-        std::string text = GenerateMissionText(5'000'000);
-        std::erase(text, '\r');
-        std::replace(text.begin(), text.end(), '\n', ' ');
+        std::string text;
+        uint32_t seed = 7;
+        const auto next = [&seed](uint32_t n) {
+            seed = seed * 1664525u + 1013904223u;
+            return (seed >> 8) % n;
+        };
+        for (int item = 0; text.size() < 5'000'000; ++item)
+            text += "class Item" + std::to_string(item) + " { position[]={" + std::to_string(next(12800)) + "." +
+                    std::to_string(next(100)) + "," + std::to_string(next(300)) + "." + std::to_string(next(100)) +
+                    "," + std::to_string(next(12800)) + "." + std::to_string(next(100)) +
+                    "}; side=\"WEST\"; vehicle=\"SoldierWB\"; skill=0." + std::to_string(next(100)) + "; }; ";
         return text;
     });
 }
@@ -89,6 +101,13 @@ void ResetPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
 
 double Ms(qint64 ns) { return static_cast<double>(ns) / 1e6; }
 
+// The CPU time of this thread, in ms.
+double CpuMs() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
 TScintillaEditor &CurrentEditor(TForm1 &window) {
     return static_cast<TScintillaEditor &>(*window.Workspace().Current()->Editor);
 }
@@ -97,47 +116,60 @@ bool FullyStyled(TScintillaEditor &editor) {
     return editor.SendScintilla(QsciScintilla::SCI_GETENDSTYLED) >= editor.SendScintilla(QsciScintilla::SCI_GETLENGTH);
 }
 
-// Runs the event loop until the editor's text is styled to its end; the
-// longest single pass of the loop meanwhile, in ms.
-double ColourAll(TScintillaEditor &editor, double &totalMs) {
+// Runs the event loop until the editor's text is styled to its end. Gives
+// the longest single pass of the loop meanwhile (a background slice and
+// what came with it), in wall-clock and in CPU ms.
+struct TColouring {
+    double TotalMs = 0;
+    double LongestMs = 0;
+    double LongestCpuMs = 0;
+};
+TColouring ColourAll(TScintillaEditor &editor) {
+    TColouring result;
     QElapsedTimer total;
     total.start();
-    qint64 longest = 0;
     while (!FullyStyled(editor) && total.elapsed() < 60'000) {
         QElapsedTimer pass;
         pass.start();
+        const double cpu = CpuMs();
         QApplication::processEvents();
-        longest = std::max(longest, pass.nsecsElapsed());
+        result.LongestMs = std::max(result.LongestMs, Ms(pass.nsecsElapsed()));
+        result.LongestCpuMs = std::max(result.LongestCpuMs, CpuMs() - cpu);
     }
-    totalMs = Ms(total.nsecsElapsed());
-    return Ms(longest);
+    result.TotalMs = Ms(total.nsecsElapsed());
+    return result;
 }
 
 std::unique_ptr<TForm1> ShownWindow(TPrompt &prompt, std::vector<std::string> files = {}) {
     auto window = std::make_unique<TForm1>(Setup(std::move(files), prompt));
     window->show();
-    QTest::qWaitForWindowExposed(window.get());
-    QApplication::processEvents();
+    if (QTest::qWaitForWindowExposed(window.get()))
+        QApplication::processEvents();
     return window;
 }
 
-// Time for the window to reach its first paint, with the given files to open.
-qint64 StartUpNs(const std::vector<std::string> &files) {
+// Time for the window to reach its first paint, with the given files to
+// open; cpuMs gets the CPU time it took.
+qint64 StartUpNs(const std::vector<std::string> &files, double &cpuMs) {
     TSilentPrompt prompt;
     QElapsedTimer clock;
     clock.start();
+    const double cpu = CpuMs();
     TForm1 window(Setup(files, prompt));
     window.show();
-    QTest::qWaitForWindowExposed(&window);
+    if (!QTest::qWaitForWindowExposed(&window))
+        return 0;
     QApplication::processEvents();
+    cpuMs = CpuMs() - cpu;
     return clock.nsecsElapsed();
 }
 
 void BM_StartUpToFirstPaint(benchmark::State &state) {
     qint64 own = 0;
     qint64 bare = 0;
+    double cpu = 0;
     for (auto _ : state) {
-        own = StartUpNs({});
+        own = StartUpNs({}, cpu);
         state.SetIterationTime(static_cast<double>(own) / 1e9);
         state.PauseTiming();
         QElapsedTimer clock;
@@ -146,11 +178,12 @@ void BM_StartUpToFirstPaint(benchmark::State &state) {
         empty.menuBar()->addMenu(QStringLiteral("&File"));
         empty.resize(800, 598);
         empty.show();
-        QTest::qWaitForWindowExposed(&empty);
-        QApplication::processEvents();
+        if (QTest::qWaitForWindowExposed(&empty))
+            QApplication::processEvents();
         bare = clock.nsecsElapsed();
         state.ResumeTiming();
     }
+    state.counters["cpu_ms"] = cpu;
     state.counters["x_empty_window"] = static_cast<double>(own) / static_cast<double>(std::max<qint64>(1, bare));
 }
 
@@ -159,35 +192,44 @@ void BM_StartUpWithEightLargeScripts(benchmark::State &state) {
     for (int i = 0; i < 8; ++i)
         scripts.push_back(Generated("script" + std::to_string(i) + ".krel", [] { return GenerateKRELSource(250'000); }));
     qint64 with = 0;
+    double cpu = 0;
     for (auto _ : state) {
-        with = StartUpNs(scripts);
+        with = StartUpNs(scripts, cpu);
         state.SetIterationTime(static_cast<double>(with) / 1e9);
     }
-    state.counters["x_without_files"] = static_cast<double>(with) / static_cast<double>(std::max<qint64>(1, StartUpNs({})));
+    double bareCpu = 0;
+    const qint64 without = StartUpNs({}, bareCpu);
+    state.counters["cpu_ms"] = cpu;
+    state.counters["x_without_files"] = static_cast<double>(with) / static_cast<double>(std::max<qint64>(1, without));
 }
 
 void BM_OpenLargeMissionFirstScreen(benchmark::State &state) {
     TSilentPrompt prompt;
     const std::string &file = MissionFile();
     auto window = ShownWindow(prompt);
-    const long before = StatusKiB("VmRSS:");
-    double colourMs = 0;
-    double stallMs = 0;
+    TColouring colouring;
     long grownKiB = 0;
     long peakKiB = 0;
     qint64 open = 0;
+    double openCpu = 0;
     for (auto _ : state) {
+        const long before = StatusKiB("VmRSS:");
         ResetPeak();
         QElapsedTimer clock;
         clock.start();
+        const double cpu = CpuMs();
         window->Workspace().OpenDocumentFile(file, true);
         TScintillaEditor &editor = CurrentEditor(*window);
         editor.viewport()->repaint();  // the first screen, coloured
         open = clock.nsecsElapsed();
+        openCpu = CpuMs() - cpu;
         state.SetIterationTime(static_cast<double>(open) / 1e9);
-        stallMs = ColourAll(editor, colourMs);
-        grownKiB = StatusKiB("VmRSS:") - before;
-        peakKiB = StatusKiB("VmHWM:") - before;
+        colouring = ColourAll(editor);
+        // Memory of the first opening only: later ones reuse what the freed text left.
+        if (grownKiB == 0) {
+            grownKiB = StatusKiB("VmRSS:") - before;
+            peakKiB = StatusKiB("VmHWM:") - before;
+        }
         state.PauseTiming();
         window->Workspace().CloseDocument(window->Workspace().CurrentDocument());
         QApplication::processEvents();
@@ -199,9 +241,11 @@ void BM_OpenLargeMissionFirstScreen(benchmark::State &state) {
     ReadFileBytes(file, bytes);
     const qint64 readNs = read.nsecsElapsed();
     const double size = static_cast<double>(fs::file_size(file));
+    state.counters["open_cpu_ms"] = openCpu;
     state.counters["x_byte_read"] = static_cast<double>(open) / static_cast<double>(readNs);
-    state.counters["colour_rest_ms"] = colourMs;
-    state.counters["longest_stall_ms"] = stallMs;
+    state.counters["colour_rest_ms"] = colouring.TotalMs;
+    state.counters["longest_pass_ms"] = colouring.LongestMs;
+    state.counters["longest_pass_cpu_ms"] = colouring.LongestCpuMs;
     state.counters["rss_growth_x_file"] = static_cast<double>(grownKiB) * 1024.0 / size;
     state.counters["peak_growth_x_file"] = static_cast<double>(peakKiB) * 1024.0 / size;
 }
@@ -212,6 +256,7 @@ void BM_GoToLastLineRightAfterOpening(benchmark::State &state) {
     auto window = ShownWindow(prompt);
     qint64 jump = 0;
     qint64 jumpColoured = 0;
+    double jumpCpu = 0;
     for (auto _ : state) {
         state.PauseTiming();
         window->Workspace().OpenDocumentFile(MissionFile(), true);
@@ -220,17 +265,18 @@ void BM_GoToLastLineRightAfterOpening(benchmark::State &state) {
         state.ResumeTiming();
         QElapsedTimer clock;
         clock.start();
+        const double cpu = CpuMs();
         editor.SetCaret(editor.lines(), 1);
         editor.viewport()->repaint();
         jump = clock.nsecsElapsed();
+        jumpCpu = CpuMs() - cpu;
         state.SetIterationTime(static_cast<double>(jump) / 1e9);
         state.PauseTiming();
         // The last line "};" must show its symbol style, not the unstyled one.
         const long last = editor.SendScintilla(QsciScintilla::SCI_POSITIONFROMLINE, editor.lines() - 2);
         if (editor.SendScintilla(QsciScintilla::SCI_GETSTYLEAT, last) == 0)
             state.SkipWithError("the last screen was not coloured");
-        double ms = 0;
-        ColourAll(editor, ms);
+        ColourAll(editor);
         editor.SetCaret(1, 1);
         editor.viewport()->repaint();
         clock.restart();
@@ -241,40 +287,46 @@ void BM_GoToLastLineRightAfterOpening(benchmark::State &state) {
         QApplication::processEvents();
         state.ResumeTiming();
     }
+    state.counters["cpu_ms"] = jumpCpu;
     state.counters["x_when_all_coloured"] = static_cast<double>(jump) / static_cast<double>(std::max<qint64>(1, jumpColoured));
 }
 
-// The time of one keystroke (typed, styled, painted) at the given place.
-qint64 KeystrokeNs(TScintillaEditor &editor, int line, int column, int repeats) {
+// The time of one keystroke (typed, styled, painted) at the given place, in
+// wall-clock ns; cpuMs gets the CPU time of one.
+qint64 KeystrokeNs(TScintillaEditor &editor, int line, int column, int repeats, double &cpuMs) {
     editor.SetCaret(line, column);
     editor.viewport()->repaint();
     QElapsedTimer clock;
     clock.start();
+    const double cpu = CpuMs();
     for (int i = 0; i < repeats; ++i) {
         QTest::keyClick(&editor, i % 2 ? Qt::Key_Backspace : Qt::Key_A);
         editor.viewport()->repaint();
         QApplication::processEvents();
     }
+    cpuMs = (CpuMs() - cpu) / repeats;
     return clock.nsecsElapsed() / repeats;
 }
 
 qint64 SmallFileKeystrokeNs() {
     TSilentPrompt prompt;
     auto window = ShownWindow(prompt, {SmallFile()});
-    return KeystrokeNs(CurrentEditor(*window), 1, 1, 40);
+    double cpu = 0;
+    return KeystrokeNs(CurrentEditor(*window), 1, 1, 40, cpu);
 }
 
 void Keystrokes(benchmark::State &state, const std::string &file, int line, int column) {
     TSilentPrompt prompt;
     auto window = ShownWindow(prompt, {file});
     TScintillaEditor &editor = CurrentEditor(*window);
-    double ms = 0;
-    ColourAll(editor, ms);
+    ColourAll(editor);
     qint64 stroke = 0;
+    double cpu = 0;
     for (auto _ : state) {
-        stroke = KeystrokeNs(editor, line, column, 2);
+        stroke = KeystrokeNs(editor, line, column, 2, cpu);
         state.SetIterationTime(static_cast<double>(stroke) / 1e9);
     }
+    state.counters["cpu_ms"] = cpu;
     state.counters["x_small_file"] = static_cast<double>(stroke) / static_cast<double>(SmallFileKeystrokeNs());
 }
 
@@ -282,6 +334,15 @@ void BM_KeystrokeAtTheTopOfTheLargeMission(benchmark::State &state) { Keystrokes
 
 void BM_KeystrokeInTheMiddleOfAFiveMegabyteLine(benchmark::State &state) {
     Keystrokes(state, LongLineFile(), 1, 2'500'000);
+}
+
+void BM_KeystrokeInTheMiddleOfAFiveMegabyteLineOfPlainText(benchmark::State &state) {
+    const std::string &text = Generated("longline.txt", [] {
+        std::string bytes;
+        ReadFileBytes(LongLineFile(), bytes);
+        return bytes;
+    });
+    Keystrokes(state, text, 1, 2'500'000);
 }
 
 // Opening a one-line file and closing it again, in a window that holds the given files.
@@ -320,6 +381,10 @@ BENCHMARK(BM_OpenLargeMissionFirstScreen)->Unit(benchmark::kMillisecond)->UseMan
 BENCHMARK(BM_GoToLastLineRightAfterOpening)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(2);
 BENCHMARK(BM_KeystrokeAtTheTopOfTheLargeMission)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
 BENCHMARK(BM_KeystrokeInTheMiddleOfAFiveMegabyteLine)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+BENCHMARK(BM_KeystrokeInTheMiddleOfAFiveMegabyteLineOfPlainText)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(2);
 BENCHMARK(BM_OpenOneLineFileBesideAMillionLineScript)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(2);
 
 int main(int argc, char **argv) {

@@ -85,8 +85,9 @@ TEST(EditorFiles, TheBinaryMissionIsSavedByteForByteAfterAnEdit) {
     EXPECT_TRUE(saved == original);
 }
 
-// Files are read in pieces of 4 MB: a break split between two pieces stays
-// one break, and a NUL byte in a later piece still keeps every byte.
+// Files are read in pieces (4 MB is a piece boundary): a break split between
+// two pieces stays one break, and a NUL byte in a later piece still keeps
+// every byte.
 TEST(EditorFiles, BreaksAndNulBytesBeyondTheFirstPiece) {
     TTempDir dir;
     TScintillaEditor editor;

@@ -117,6 +117,39 @@ TEST(EditorStyling, AnEditRestylesAsFarAsItsLineStatesReach) {
     EXPECT_TRUE(script.StyledAsOnePass());
 }
 
+// A line of megabytes is restyled only around an edit; whatever the edit
+// does, the result must be what one pass over the text gives.
+TEST(EditorStyling, EditsInALongLineEndAsOnePassWouldStyleThem) {
+    std::string line;
+    for (int i = 0; line.size() < 100'000; ++i)
+        line += "hint \"a b\" _x" + std::to_string(i) + " = 1.5; ";
+    TScriptEditor script(line + "\r\n_b = 2");
+    script.ColourAll();
+    struct TEdit {
+        const char *Name;
+        int Column;
+        const char *Keys;
+        int Backspaces;
+    };
+    const TEdit kEdits[] = {
+        {"a letter in a word", 50'000, "z", 0},
+        {"a blank splits a word", 60'001, " ", 0},
+        {"a deletion", 80'000, "", 3},
+        {"near the line's start", 3, "x", 0},
+        {"a quote opens a string to the line's end", 40'000, "\"", 0},
+        {"a comment runs on over the next line", 20'000, "/*", 0},
+    };
+    for (const TEdit &edit : kEdits) {
+        script.Editor.SetCaret(1, edit.Column);
+        QTest::keyClicks(&script.Editor, edit.Keys);
+        for (int i = 0; i < edit.Backspaces; ++i)
+            QTest::keyClick(&script.Editor, Qt::Key_Backspace);
+        script.Editor.viewport()->repaint();
+        script.ColourAll();
+        EXPECT_TRUE(script.StyledAsOnePass()) << edit.Name;
+    }
+}
+
 // Opening a document applies the options and colours to every open editor:
 // what did not change must cost the others nothing.
 TEST(EditorStyling, OpeningAnotherDocumentStylesNoOpenOneAgain) {

@@ -6,6 +6,7 @@
 #include <QTabWidget>
 #include <QLabel>
 #include <QListWidget>
+#include <QRegularExpression>
 #include <QStatusBar>
 #include <QMenu>
 #include <QSignalSpy>
@@ -342,6 +343,27 @@ TEST_F(MainWindowTest, WebEntriesShowTheAddressWhenNoBrowserStarts) {
     window.Action("ForumAction")->trigger();
     ASSERT_EQ(Prompt.Messages.size(), 1u);
     EXPECT_EQ(Prompt.Messages[0].Text, "No web browser could be started. The page is at:\r\n\r\n" + opened.back());
+}
+
+TEST_F(MainWindowTest, ALongColouringShowsHowFarItGotInTheStatusBar) {
+    std::string mission;
+    while (mission.size() < (5u << 20))
+        mission += "class Item1\r\n{\r\n\tposition[]={3512.54,152.3,1840.7};\r\n};\r\n";
+    auto window = Start({File("large.sqm", mission)});
+    TScintillaEditor &editor = EditorOf(*window, 0);
+    const auto styled = [&] {
+        return editor.SendScintilla(QsciScintilla::SCI_GETENDSTYLED) >= editor.SendScintilla(QsciScintilla::SCI_GETLENGTH);
+    };
+    QStringList shown;
+    for (int pass = 0; pass < 200000 && !styled(); ++pass) {
+        QApplication::processEvents();
+        if (shown.isEmpty() || shown.back() != window->StatusText(0))
+            shown.append(window->StatusText(0));
+    }
+    ASSERT_TRUE(styled());
+    QApplication::processEvents();
+    EXPECT_TRUE(shown.filter(QRegularExpression(QStringLiteral("^Colouring \\d+%$"))).size() >= 2) << shown.join('|').toStdString();
+    EXPECT_EQ(window->StatusText(0), QString()) << "cleared once done";
 }
 
 TEST(QtPromptFilters, ShowEachPatternOnce) {

@@ -20,8 +20,14 @@ namespace {
 
 constexpr int kFirstColourMarker = 10;  // markers 0-9 are the bookmarks
 constexpr int kLastColourMarker = 24;
+// Only text changes are reported: styling a large file sets a style and a
+// line state per line, and each would otherwise become a notification.
+using B = QsciScintillaBase;
+constexpr unsigned long kChangeEvents = B::SC_MOD_INSERTTEXT | B::SC_MOD_DELETETEXT | B::SC_PERFORMED_USER |
+                                        B::SC_PERFORMED_UNDO | B::SC_PERFORMED_REDO | B::SC_MOD_BEFOREINSERT |
+                                        B::SC_MOD_BEFOREDELETE;
 // Files are read in pieces of this size (what loading holds besides the editor's text).
-constexpr std::size_t kLoadPiece = 4u << 20;
+constexpr std::size_t kLoadPiece = 1u << 20;
 
 // Bookmark n's glyph in the gutter: a ribbon with its number, drawn once for
 // all editors.
@@ -98,14 +104,13 @@ TScintillaEditor::TScintillaEditor(QWidget *parent) : QsciScintilla(parent) {
     for (int n = 0; n <= 9; ++n)
         markerDefine(BookmarkGlyph(n), n);
     setMarginMarkerMask(1, 0x3FF);
-    // Only text changes are reported: styling a large file sets a style and a
-    // line state per line, and each would otherwise become a notification.
-    Send(SCI_SETMODEVENTMASK, SC_MOD_INSERTTEXT | SC_MOD_DELETETEXT | SC_PERFORMED_USER | SC_PERFORMED_UNDO |
-                                  SC_PERFORMED_REDO | SC_MOD_BEFOREINSERT | SC_MOD_BEFOREDELETE);
+    Send(SCI_SETMODEVENTMASK, kChangeEvents);
     connect(this, &QsciScintillaBase::SCN_MODIFIED, this,
             [this](int position, int type, const char *, int length, int linesAdded, int, int, int, int, int) {
-                if (FLexer && (type & (SC_MOD_INSERTTEXT | SC_MOD_DELETETEXT)))
-                    FLexer->TextEdited(position, length, type & SC_MOD_INSERTTEXT);
+                if (FLexer && (type & (SC_MOD_BEFOREINSERT | SC_MOD_BEFOREDELETE)))
+                    FLexer->TextEdited(position, length, type & SC_MOD_BEFOREINSERT);
+                if (FLexer && linesAdded == 0 && (type & (SC_MOD_INSERTTEXT | SC_MOD_DELETETEXT)))
+                    FLexer->LineEdited(position, length, type & SC_MOD_INSERTTEXT);
                 if (linesAdded != 0)
                     FitLineNumberMargin();
                 if (!FLoading && OnTextChanged && (type & (SC_MOD_INSERTTEXT | SC_MOD_DELETETEXT)))
@@ -126,20 +131,37 @@ long TScintillaEditor::Send(unsigned int message, unsigned long wParam, long lPa
 // The editor holds the lines with CR LF between them; the last line has no
 // break of its own, so a trailing empty line stays visible and comes back.
 void TScintillaEditor::SetLines(TLineList lines) {
-    FLoading = true;
     const std::string all = lines.TakeText();
     std::string_view text = all;
     if (text.ends_with("\r\n"))
         text.remove_suffix(2);
-    // Loading is not an edit to undo; collecting it would hold a second copy of the text.
+    BeginLoading();
+    Send(SCI_APPENDTEXT, static_cast<unsigned long>(text.size()), reinterpret_cast<long>(text.data()));
+    EndLoading();
+}
+
+// Loading is no change by the user: it is neither reported nor undone
+// (collecting it would hold a second copy of the text). Nor is each piece
+// notified: the control's accessibility layer would count the characters
+// from the start of the text for every one, which made loading a large file
+// quadratic.
+void TScintillaEditor::BeginLoading() {
+    FLoading = true;
+    Send(SCI_SETMODEVENTMASK, 0);
     Send(SCI_SETUNDOCOLLECTION, 0);
     Send(SCI_CLEARALL);
     Send(SCI_SETEOLMODE, SC_EOL_CRLF);
-    Send(SCI_APPENDTEXT, static_cast<unsigned long>(text.size()), reinterpret_cast<long>(text.data()));
+}
+
+void TScintillaEditor::EndLoading() {
     Send(SCI_SETUNDOCOLLECTION, 1);
     Send(SCI_EMPTYUNDOBUFFER);
     Send(SCI_SETSAVEPOINT);
     Send(SCI_GOTOPOS, 0);
+    Send(SCI_SETMODEVENTMASK, kChangeEvents);
+    FitLineNumberMargin();
+    if (FLexer)
+        FLexer->Restyle();  // all of the text is new
     FLoading = false;
 }
 
@@ -150,10 +172,7 @@ TLoadResult TScintillaEditor::LoadFile(const std::string &path) {
     std::FILE *file = std::fopen(path.c_str(), "rb");
     if (!file)
         return {{false, std::strerror(errno)}, false};
-    FLoading = true;
-    Send(SCI_SETUNDOCOLLECTION, 0);
-    Send(SCI_CLEARALL);
-    Send(SCI_SETEOLMODE, SC_EOL_CRLF);
+    BeginLoading();
     // Room for the whole text at once, rather than growing with every piece.
     std::error_code sizeUnknown;
     const auto size = std::filesystem::file_size(path, sizeUnknown);
@@ -202,11 +221,7 @@ TLoadResult TScintillaEditor::LoadFile(const std::string &path) {
         if (length >= 2 && Send(SCI_GETCHARAT, static_cast<unsigned long>(length - 1)) == '\n')
             Send(SCI_DELETERANGE, static_cast<unsigned long>(length - 2), 2);
     }
-    Send(SCI_SETUNDOCOLLECTION, 1);
-    Send(SCI_EMPTYUNDOBUFFER);
-    Send(SCI_SETSAVEPOINT);
-    Send(SCI_GOTOPOS, 0);
-    FLoading = false;
+    EndLoading();
     return result;
 }
 

@@ -81,6 +81,8 @@ private:
     long Send(unsigned int message, unsigned long wParam = 0, long lParam = 0) const;
     // The bytes of a line (from 0) without its break; valid until the next change.
     std::string_view LineBytes(long line) const;
+    void BeginLoading();
+    void EndLoading();
     int EolModeOfFirstBreak() const;
     void DrawCodePageGlyphs(const QRegion &region);
     QFont StyleFont(int style) const;

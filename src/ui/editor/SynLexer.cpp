@@ -13,11 +13,23 @@ namespace {
 constexpr long kGapBytes = 512 << 10;
 // The styles are handed to the editor control in pieces of this size.
 constexpr std::size_t kStylesPiece = 1u << 20;
-// One background slice stops after this long (checked every few lines).
-constexpr qint64 kSliceNs = 8'000'000;
-constexpr int kLinesPerClockCheck = 16;
-// Background colouring that has run this long shows its progress.
-constexpr qint64 kQuietMs = 300;
+// One background slice stops after this long (checked every few lines), so
+// that with handing over its styles it stays well within 10 ms.
+constexpr qint64 kSliceNs = 5'000'000;
+constexpr int kLinesPerClockCheck = 8;
+// Background colouring of this much text or more takes longer than a moment
+// and shows its progress.
+constexpr long kReportBytes = 4 << 20;
+
+// A line this long is restyled only around an edit (see LineEdited): from a
+// blank run at least kLookahead before it (searched within kSearchBytes)
+// until the tokens meet those of before.
+constexpr long kLongLine = 64 << 10;
+// How far a token's kind may depend on the text after it: a word is compared
+// with the command words against the rest of its line, and command words are
+// far shorter than this.
+constexpr long kLookahead = 1 << 10;
+constexpr long kSearchBytes = 4 << 10;
 
 // A line state as stored per line: the normal state is stored as 0, the
 // value of a line never set, so plain lines cost the editor control nothing.
@@ -121,6 +133,8 @@ void TSynLexer::Restyle() {
 }
 
 void TSynLexer::TextEdited(long position, long length, bool inserted) {
+    if (editor())
+        FEndBeforeEdit = Send(QsciScintilla::SCI_GETENDSTYLED);
     const auto shift = [&](long &mark) {
         if (inserted && mark > position)
             mark += length;
@@ -132,6 +146,69 @@ void TSynLexer::TextEdited(long position, long length, bool inserted) {
     FDirtyEnd = std::max(FDirtyEnd, inserted ? position + length : position + 1);
 }
 
+bool TSynLexer::SpaceTokenAt(long position, int spaceStyle, long lineStart) const {
+    const auto styleAt = [this](long at) {
+        return static_cast<int>(Send(QsciScintilla::SCI_GETSTYLEAT, static_cast<unsigned long>(at)));
+    };
+    return IsBlankChar(static_cast<char>(Send(QsciScintilla::SCI_GETCHARAT, static_cast<unsigned long>(position)))) &&
+           styleAt(position) == spaceStyle && (position == lineStart || styleAt(position - 1) != spaceStyle);
+}
+
+// A token starting a blank run begins in the normal state, and the tokens
+// from there on depend on the text from there on alone. So the line is
+// tokenised again from such a token before the edit, until a blank run
+// starts where one started before the edit: the tokens after it are as they
+// were, and so is the line's end state.
+void TSynLexer::LineEdited(long position, long length, bool inserted) {
+    if (!editor())
+        return;
+    const long line = Send(QsciScintilla::SCI_LINEFROMPOSITION, static_cast<unsigned long>(position));
+    const long lineStart = Send(QsciScintilla::SCI_POSITIONFROMLINE, static_cast<unsigned long>(line));
+    const long lineEnd = Send(QsciScintilla::SCI_GETLINEENDPOSITION, static_cast<unsigned long>(line));
+    const long delta = inserted ? length : -length;
+    if (lineEnd - lineStart < kLongLine || FEndBeforeEdit < lineEnd - delta)
+        return;  // a short line, or one not styled to its end before
+    const int spaceStyle = StyleOf(FHighlighter.DefaultStyle(drWhitespace));
+    // The line's start will do as well, with the state of the line before.
+    long from = std::max(lineStart, position - kLookahead);
+    for (const long floor = from - kSearchBytes; from > lineStart && !SpaceTokenAt(from, spaceStyle, lineStart); --from)
+        if (from <= floor)
+            return;
+    const long editEnd = inserted ? position + length : position;
+    const long windowEnd = std::min(lineEnd, editEnd + kLookahead + kSearchBytes);
+    const std::string_view text(reinterpret_cast<const char *>(Send(QsciScintilla::SCI_GETRANGEPOINTER,
+                                                                    static_cast<unsigned long>(from), windowEnd - from)),
+                                static_cast<std::size_t>(windowEnd - from));
+    if (from == lineStart && line > 0 && FHighlighter.HasLineStates())
+        FHighlighter.SetLineState(LoadedState(Send(QsciScintilla::SCI_GETLINESTATE, static_cast<unsigned long>(line - 1))));
+    else
+        FHighlighter.ResetLineState();
+    FStyles.clear();
+    long meets = -1;  // where the tokens meet those of before
+    for (FHighlighter.StartLine(text); !FHighlighter.AtLineEnd(); FHighlighter.NextToken()) {
+        const long start = from + static_cast<long>(FHighlighter.TokenStart());
+        if (start > editEnd && (start + kLookahead <= windowEnd || windowEnd == lineEnd) &&
+            FHighlighter.TokenStyle() == FHighlighter.DefaultStyle(drWhitespace) &&
+            SpaceTokenAt(start, spaceStyle, lineStart)) {
+            meets = start;
+            break;
+        }
+        FStyles.append(FHighlighter.TokenText().size(), KindStyle(FHighlighter.TokenKind()));
+    }
+    // Restyled to the line's end: done if the line still ends in the same state.
+    if (meets < 0 && windowEnd == lineEnd && FHighlighter.AtLineEnd() &&
+        (!FHighlighter.HasLineStates() ||
+         StoredState(FHighlighter.LineState()) == Send(QsciScintilla::SCI_GETLINESTATE, static_cast<unsigned long>(line))))
+        meets = lineEnd;
+    if (meets < 0) {
+        FStyles.clear();
+        return;  // the edit reaches further: the line is styled as usual
+    }
+    startStyling(static_cast<int>(from));
+    FlushStyles();
+    Send(QsciScintilla::SCI_STARTSTYLING, static_cast<unsigned long>(FEndBeforeEdit + delta));
+}
+
 bool TSynLexer::BackgroundPending() const {
     return editor() && Send(QsciScintilla::SCI_GETENDSTYLED) < Send(QsciScintilla::SCI_GETLENGTH);
 }
@@ -139,8 +216,8 @@ bool TSynLexer::BackgroundPending() const {
 void TSynLexer::ResumeBackground() {
     if (FBackground.isActive() || !editor() || !editor()->isVisible() || !BackgroundPending())
         return;
-    if (!FPassClock.isValid())
-        FPassClock.start();
+    if (!FReporting)
+        FReporting = Send(QsciScintilla::SCI_GETLENGTH) - Send(QsciScintilla::SCI_GETENDSTYLED) >= kReportBytes;
     FBackground.start();
 }
 
@@ -148,7 +225,6 @@ void TSynLexer::StyleSlice() {
     if (!editor() || !editor()->isVisible() || !BackgroundPending()) {
         FBackground.stop();  // a hidden editor goes on when it is shown again
         if (!BackgroundPending()) {
-            FPassClock.invalidate();
             if (FReporting)
                 emit ColouringProgress(100);
             FReporting = false;
@@ -159,11 +235,20 @@ void TSynLexer::StyleSlice() {
     slice.start();
     const long length = Send(QsciScintilla::SCI_GETLENGTH);
     StyleInOrder(0, length, &slice, kSliceNs);
-    if (!FReporting && FPassClock.elapsed() >= kQuietMs && BackgroundPending())
-        FReporting = true;
     if (FReporting && BackgroundPending())
         emit ColouringProgress(static_cast<int>(std::min<long long>(
             99, 100LL * Send(QsciScintilla::SCI_GETENDSTYLED) / std::max(1L, length))));
+}
+
+char TSynLexer::KindStyle(int kind) {
+    if (kind < 0)
+        return static_cast<char>(StyleOf(FHighlighter.TokenStyle()));
+    if (static_cast<std::size_t>(kind) >= FKindStyles.size())
+        FKindStyles.resize(static_cast<std::size_t>(kind) + 1, -1);
+    int &style = FKindStyles[static_cast<std::size_t>(kind)];
+    if (style < 0)
+        style = StyleOf(FHighlighter.TokenStyle());
+    return static_cast<char>(style);
 }
 
 void TSynLexer::FlushStyles() {
@@ -203,7 +288,7 @@ template <typename TDone> void TSynLexer::StyleLines(long line, long limit, TDon
             nextStart += text.substr(nextStart, 2) == "\r\n" ? 2 : 1;
         for (FHighlighter.StartLine(text.substr(position, lineEnd - position)); !FHighlighter.AtLineEnd();
              FHighlighter.NextToken())
-            FStyles.append(FHighlighter.TokenText().size(), static_cast<char>(StyleOf(FHighlighter.TokenStyle())));
+            FStyles.append(FHighlighter.TokenText().size(), KindStyle(FHighlighter.TokenKind()));
         FStyles.append(nextStart - lineEnd, textStyle);
         position = nextStart;
         if (FStyles.size() >= kStylesPiece)

@@ -38,8 +38,14 @@ public:
     // The tokens may have changed everywhere (the command words grew): the
     // whole text is styled again, what is shown first.
     void Restyle();
-    // Follows an edit of the text: length bytes inserted or deleted at position.
+    // Follows an edit of the text, told before it is made: length bytes
+    // inserted or deleted at position.
     void TextEdited(long position, long length, bool inserted);
+    // Told right after an edit within one line: when the line is long,
+    // restyles only around the edit, before the editor control lays the line
+    // out, and keeps the end of styling where it was. Styling a line of
+    // megabytes again and laying it out twice per keystroke cost seconds.
+    void LineEdited(long position, long length, bool inserted);
     // Goes on colouring in the background (the editor was shown).
     void ResumeBackground();
     // True while text remains to be styled in the background.
@@ -54,6 +60,8 @@ private:
     long Send(unsigned int message, unsigned long wParam = 0, long lParam = 0) const;
     void ApplyAttributes();
     int StyleOf(const TSynHighlighterAttributes *attribute) const;
+    // The style of the current token, by its kind (each kind has one style).
+    char KindStyle(int kind);
     // The attribute of a style, or nullptr for the style of text without one.
     const TSynHighlighterAttributes *AttributeOf(int style) const;
 
@@ -70,6 +78,8 @@ private:
     // changed) and stops when it returns true.
     template <typename TDone> void StyleLines(long line, long limit, TDone done);
     void FlushStyles();
+    // Whether a blank run's Space token starts at position, as the text is styled.
+    bool SpaceTokenAt(long position, int spaceStyle, long lineStart) const;
     void StyleSlice();
 
     TSynCustomHighlighter &FHighlighter;
@@ -77,13 +87,14 @@ private:
     std::vector<int> FSubscriptions;
     std::string FWordCharacters;
     std::string FStyles;  // styles collected for the editor control
+    std::vector<int> FKindStyles;  // the style of each token kind met so far; -1 for not yet known
     // Every byte before this was styled in order at some time; what lies
     // between the end of styling and here keeps those styles.
     long FStyledHigh = 0;
     // Edits since then lie before this position (0: none): styling in order
     // must pass it before it may stop.
     long FDirtyEnd = 0;
+    long FEndBeforeEdit = 0;  // the end of styling before the edit being made
     QTimer FBackground;
-    QElapsedTimer FPassClock;  // since the background work began
-    bool FReporting = false;   // progress is being shown
+    bool FReporting = false;  // the background work is long: its progress is shown
 };

@@ -30,6 +30,10 @@ std::unique_ptr<TEditor> TEditorArea::CreateEditor() {
         if (OnPopup)
             OnPopup(raw->mapToGlobal(at));
     });
+    connect(raw, &TScintillaEditor::ColouringProgress, this, [this, raw](int percent) {
+        if (OnColouringProgress)
+            OnColouringProgress(*raw, percent);
+    });
     FCell->addWidget(raw, 0, 0);
     return editor;
 }

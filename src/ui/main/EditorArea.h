@@ -19,6 +19,8 @@ public:
 
     // Asked to show the document popup at a point of the screen.
     std::function<void(const QPoint &globalPosition)> OnPopup;
+    // An editor colouring its text in the background tells how far it got (0-99, 100 when done).
+    std::function<void(const TEditor &editor, int percent)> OnColouringProgress;
     // The window's shortcuts: no editor keeps a binding of its own for them.
     QList<QKeySequence> ReservedKeys;
 

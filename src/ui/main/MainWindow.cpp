@@ -190,6 +190,10 @@ void TForm1::CreateLayout() {
     FVerticalSplit = new QSplitter(Qt::Vertical, central);
     FEditors = new TEditorArea(nullptr);
     FEditors->OnPopup = [this](const QPoint &at) { ShowDocumentPopup(at, false); };
+    FEditors->OnColouringProgress = [this](const TEditor &editor, int percent) {
+        if (&editor == CurrentEditor())
+            FStatus[0]->setText(percent < 100 ? QStringLiteral("Colouring %1%").arg(percent) : QString());
+    };
     FPanes = new TSidePanes(FEditors, FVerticalSplit);
     connect(FPanes->Explorer(), &TExplorerPane::FileChosen, this, &TForm1::OpenFromExplorer);
     FErrorPanel = new TErrorPanel(FVerticalSplit);
@@ -289,6 +293,7 @@ void TForm1::TabCaptionChanged(int index, const std::string &caption) {
 void TForm1::TabSelected(int index) {
     const QSignalBlocker quiet(FTabs);
     FTabs->setCurrentIndex(index);
+    FStatus[0]->clear();  // the progress of another document's colouring
 }
 
 void TForm1::StateChanged() {
