@@ -39,13 +39,17 @@ public:
     }
     // Every line the editor shows, a last empty one included.
     TLineList Lines() const override { return FText.empty() ? TLineList() : TLineList::FromText(FText + "\r\n"); }
-    TFileResult LoadFile(const std::string &path) override {
+    TLoadResult LoadFile(const std::string &path) override {
         if (!LoadError.empty())
-            return TFileResult{false, LoadError};
+            return TLoadResult{{false, LoadError}, false};
         std::string bytes;
-        TFileResult read = ReadFileBytes(path, bytes);
-        if (read)
-            SetLines(TLineList::FromText(bytes));
+        TLoadResult read{ReadFileBytes(path, bytes), false};
+        if (!read)
+            return read;
+        read.HoldsNul = bytes.find('\0') != std::string::npos;
+        SetLines(read.HoldsNul ? TLineList() : TLineList::FromText(bytes));
+        if (read.HoldsNul)
+            FText = std::move(bytes);
         return read;
     }
 
