@@ -80,7 +80,6 @@ public:
     virtual bool InsertMode() const = 0;
     virtual TSelectionMode SelectionMode() const = 0;
     virtual void SetSelectionMode(TSelectionMode mode) = 0;
-    virtual std::string SelectedText() const = 0;
     // Replaces the selection (or inserts at the caret) as one undoable step.
     virtual void ReplaceSelection(std::string_view text) = 0;
     // The identifier around the caret.

@@ -104,9 +104,6 @@ public:
     bool InsertMode() const override { return true; }
     TSelectionMode SelectionMode() const override { return Mode; }
     void SetSelectionMode(TSelectionMode mode) override { Mode = mode; }
-    std::string SelectedText() const override {
-        return FText.substr(SelectionStart(), SelectionEnd() - SelectionStart());
-    }
     void ReplaceSelection(std::string_view text) override { ReplaceRange(SelectionStart(), SelectionEnd(), text); }
     std::string WordAtCaret() const override {
         const auto word = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '$'; };
@@ -125,7 +122,7 @@ public:
         Copy();
         ReplaceSelection("");
     }
-    void Copy() override { Clipboard = SelectedText(); }
+    void Copy() override { Clipboard = FText.substr(SelectionStart(), SelectionEnd() - SelectionStart()); }
     void Paste() override { ReplaceSelection(Clipboard); }
     void SetBookmark(int number, int column, int line) override { Bookmarks[number] = {line, column}; }
     void GotoBookmark(int number) override {

@@ -53,7 +53,9 @@ protected:
         editor->show();
         return editor;
     }
-    std::string Selected() const { return Editor->SelectedText(); }
+    std::string Selected() const {
+        return std::string(Editor->Text().substr(Editor->SelectionStart(), Editor->SelectionEnd() - Editor->SelectionStart()));
+    }
     std::vector<std::string> Messages() const {
         std::vector<std::string> texts;
         for (const auto &message : Prompt.Messages)

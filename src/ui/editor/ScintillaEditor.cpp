@@ -362,14 +362,6 @@ void TScintillaEditor::SetSelectionMode(TSelectionMode mode) {
     Send(SCI_SETSELECTIONMODE, mode == smColumn ? SC_SEL_RECTANGLE : SC_SEL_STREAM);
 }
 
-std::string TScintillaEditor::SelectedText() const {
-    const long size = Send(SCI_GETSELTEXT, 0, 0);
-    std::string text(static_cast<std::size_t>(std::max(1L, size)), '\0');
-    Send(SCI_GETSELTEXT, 0, reinterpret_cast<long>(text.data()));
-    text.resize(static_cast<std::size_t>(std::max(0L, size - 1)));
-    return text;
-}
-
 void TScintillaEditor::ReplaceSelection(std::string_view text) {
     const std::string bytes(text);
     Send(SCI_BEGINUNDOACTION);

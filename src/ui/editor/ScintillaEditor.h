@@ -41,7 +41,6 @@ public:
     bool InsertMode() const override { return !overwriteMode(); }
     TSelectionMode SelectionMode() const override;
     void SetSelectionMode(TSelectionMode mode) override;
-    std::string SelectedText() const override;
     void ReplaceSelection(std::string_view text) override;
     std::string WordAtCaret() const override;
 
