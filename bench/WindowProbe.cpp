@@ -6,7 +6,8 @@
 //   window_probe [--settle-ms N] [--timeout-s N] -- PROGRAM [ARGUMENT...]
 //
 // prints one line: window_ms=… painted_ms=… idle_ms=… peak_kib=…
-// (-1 for what did not happen before the timeout). "Painted" means the top
+// (-1 for what did not happen before the timeout). A splash window does not
+// count as the program's first window. "Painted" means the top
 // strip of the window (menus, toolbars) shows more than three colours; "idle"
 // is the last moment the program used CPU before a quiet spell of
 // --settle-ms (default 1000).
@@ -57,6 +58,30 @@ long WindowPid(Display *display, Window window) {
     if (data)
         XFree(data);
     return pid;
+}
+
+// Whether a window says it is a splash window (_NET_WM_WINDOW_TYPE_SPLASH):
+// a program's splash is not the window the user works in.
+bool IsSplash(Display *display, Window window) {
+    const Atom typeAtom = XInternAtom(display, "_NET_WM_WINDOW_TYPE", True);
+    const Atom splashAtom = XInternAtom(display, "_NET_WM_WINDOW_TYPE_SPLASH", True);
+    if (typeAtom == None || splashAtom == None)
+        return false;
+    Atom type = None;
+    int format = 0;
+    unsigned long items = 0;
+    unsigned long after = 0;
+    unsigned char *data = nullptr;
+    bool splash = false;
+    if (XGetWindowProperty(display, window, typeAtom, 0, 16, False, XA_ATOM, &type, &format, &items, &after, &data) ==
+            Success &&
+        data && format == 32) {
+        const auto *types = reinterpret_cast<const unsigned long *>(data);
+        splash = std::find(types, types + items, splashAtom) != types + items;
+    }
+    if (data)
+        XFree(data);
+    return splash;
 }
 
 // Whether the top strip of the window shows more than three colours.
@@ -157,7 +182,7 @@ int main(int argc, char **argv) {
             XNextEvent(display, &event);
             if (event.type == MapNotify && window == None && !event.xmap.override_redirect) {
                 const long pid = WindowPid(display, event.xmap.window);
-                if (pid == 0 || pid == child) {
+                if ((pid == 0 || pid == child) && !IsSplash(display, event.xmap.window)) {
                     window = event.xmap.window;
                     windowMs = MsSince(start);
                 }
