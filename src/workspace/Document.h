@@ -41,6 +41,9 @@ struct TMemoInfo {
     // or save: what tells that another program changed it, even within the
     // two seconds one step of FileAge spans.
     TFileStamp Stamp;
+    // The file holds NUL bytes: binary data, written back byte for byte
+    // rather than as lines (no new line breaks, no trimming).
+    bool HoldsNul = false;
     TKRELErrorMessages Diagnostics;
     bool ErrorLinesMarked = false;
     int32_t MarkedLine = -1;  // from 1, marked from the label list; -1 for none

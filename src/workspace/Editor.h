@@ -27,6 +27,13 @@ struct TLineFinding {
     bool operator==(const TLineFinding &) const = default;
 };
 
+// The outcome of loading a file into an editor.
+struct TLoadResult : TFileResult {
+    // The file holds NUL bytes: it is binary data, taken in byte for byte
+    // (its own line breaks included), so that Text() gives the file back.
+    bool HoldsNul = false;
+};
+
 // What the workspace, the references, the search and printing need of one
 // document's text editor. The program implements it over the editor control;
 // tests use a plain in-memory one. Text is 8-bit; lines and columns count
@@ -45,8 +52,9 @@ public:
     virtual void SetLines(TLineList lines) = 0;
     virtual TLineList Lines() const = 0;
     // Replaces the whole text by the file's (CR LF, LF or CR breaks), like
-    // SetLines; a large file need not be held twice on the way.
-    virtual TFileResult LoadFile(const std::string &path) = 0;
+    // SetLines; a large file need not be held twice on the way. A file that
+    // holds NUL bytes keeps every byte as it is.
+    virtual TLoadResult LoadFile(const std::string &path) = 0;
 
     // The whole text; valid until the next change.
     virtual std::string_view Text() const = 0;
@@ -72,7 +80,6 @@ public:
     virtual bool InsertMode() const = 0;
     virtual TSelectionMode SelectionMode() const = 0;
     virtual void SetSelectionMode(TSelectionMode mode) = 0;
-    virtual std::string SelectedText() const = 0;
     // Replaces the selection (or inserts at the caret) as one undoable step.
     virtual void ReplaceSelection(std::string_view text) = 0;
     // The identifier around the caret.

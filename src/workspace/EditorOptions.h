@@ -36,4 +36,6 @@ struct TSynEditOptions {
 
     // The switches as the ten characters that "editoroptions" holds.
     std::string SwitchText() const;
+
+    bool operator==(const TSynEditOptions &) const = default;
 };

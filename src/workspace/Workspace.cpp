@@ -113,12 +113,21 @@ bool TWorkspace::OpenDocumentFile(const std::string &path, bool quiet) {
             FPrompt.MessageBox(PathToText(path) + " does not exists.", pkInformation, pbOK);
         return false;
     }
-    TFileResult read;
+    TLoadResult read;
     AddDocumentFilledBy(DisplayNameOf(path), path, quiet, false,
-                        [&](TEditor &editor) { return static_cast<bool>(read = editor.LoadFile(path)); },
+                        [&](TMemoInfo &document) {
+                            read = document.Editor->LoadFile(path);
+                            document.HoldsNul = read.HoldsNul;
+                            return static_cast<bool>(read);
+                        },
                         DocumentTypeOf(path));
     if (!read && !quiet)
         FPrompt.MessageBox("The file " + PathToText(path) + " could not be opened: " + read.Error, pkError, pbOK);
+    // Only a new document was filled; one already open was reloaded instead.
+    if (read.HoldsNul && !quiet)
+        FPrompt.MessageBox(PathToText(path) + " holds binary data (NUL bytes). It is kept byte for byte: its line "
+                                              "breaks and trailing blanks are saved as they are.",
+                           pkInformation, pbOK);
     if (read)
         FLastFolder = FolderOf(path);
     return static_cast<bool>(read);
@@ -177,8 +186,8 @@ void TWorkspace::AddDocument(const std::string &displayName, const std::string &
                              TLineList lines, TDocumentType type) {
     AddDocumentFilledBy(
         displayName, path, quiet, background,
-        [&lines](TEditor &editor) {
-            editor.SetLines(std::move(lines));
+        [&lines](TMemoInfo &document) {
+            document.Editor->SetLines(std::move(lines));
             return true;
         },
         type);
@@ -204,7 +213,7 @@ void TWorkspace::AddDocumentFilledBy(const std::string &displayName, const std::
         document->Editor = FEditors.CreateEditor();
         CreateHighlighter(*document);
         document->Editor->SetHighlighter(document->Highlighter.get());
-        if (!fill(*document->Editor))
+        if (!fill(*document))
             return;  // a file that cannot be read opens nothing
         document->Editor->SetName("CreatedSynEdit" + std::to_string(FNextEditor++));
         ConnectEditor(*document);
@@ -316,7 +325,10 @@ bool TWorkspace::SaveDocument(int index, bool saveAs) {
         target = *chosen;
         FLastFolder = FolderOf(target);
     }
-    if (const TFileResult written = WriteFileAtomic(target, document.Editor->Lines().Text()); !written)
+    // Binary data goes back as the bytes the editor holds; text as its lines, with CR LF.
+    const TFileResult written = document.HoldsNul ? WriteFileAtomic(target, document.Editor->Text())
+                                                  : WriteFileAtomic(target, document.Editor->Lines().Text());
+    if (!written)
         return ReportWriteFailure(target, written.Error);
     document.FileName = target;
     document.Modified = false;
@@ -407,15 +419,17 @@ void TWorkspace::ReloadDocument(int index) {
     std::string bytes;
     if (!ReadFileBytes(document.FileName, bytes))
         return;
-    if (document.Modified) {
-        // The user's unsaved edits stay one undo step away.
-        std::string text = TLineList::FromText(bytes).TakeText();
-        if (text.ends_with("\r\n"))
+    const bool holdsNul = bytes.find('\0') != std::string::npos;
+    if (document.Modified || holdsNul) {
+        // The user's unsaved edits stay one undo step away; binary data keeps its bytes as they are.
+        std::string text = holdsNul ? std::move(bytes) : TLineList::FromText(bytes).TakeText();
+        if (!holdsNul && text.ends_with("\r\n"))
             text.resize(text.size() - 2);
         document.Editor->ReplaceRange(0, document.Editor->Text().size(), text);
     } else {
         document.Editor->SetLines(TLineList::FromText(bytes));
     }
+    document.HoldsNul = holdsNul;
     document.Modified = false;
     document.Stamp = stamp;
     document.FileAge = stamp.Age();

@@ -116,8 +116,9 @@ public:
     bool BlockSelect() const { return FBlockSelect; }
 
 private:
-    // AddDocument with the text put in by fill, which may fail: then nothing is added.
-    using TFill = std::function<bool(TEditor &)>;
+    // AddDocument with the text put into the new document's editor by fill,
+    // which may fail: then nothing is added.
+    using TFill = std::function<bool(TMemoInfo &)>;
     void AddDocumentFilledBy(const std::string &displayName, const std::string &path, bool quiet, bool background,
                              const TFill &fill, TDocumentType type);
     void CreateHighlighter(TMemoInfo &document);

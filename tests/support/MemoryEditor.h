@@ -39,13 +39,17 @@ public:
     }
     // Every line the editor shows, a last empty one included.
     TLineList Lines() const override { return FText.empty() ? TLineList() : TLineList::FromText(FText + "\r\n"); }
-    TFileResult LoadFile(const std::string &path) override {
+    TLoadResult LoadFile(const std::string &path) override {
         if (!LoadError.empty())
-            return TFileResult{false, LoadError};
+            return TLoadResult{{false, LoadError}, false};
         std::string bytes;
-        TFileResult read = ReadFileBytes(path, bytes);
-        if (read)
-            SetLines(TLineList::FromText(bytes));
+        TLoadResult read{ReadFileBytes(path, bytes), false};
+        if (!read)
+            return read;
+        read.HoldsNul = bytes.find('\0') != std::string::npos;
+        SetLines(read.HoldsNul ? TLineList() : TLineList::FromText(bytes));
+        if (read.HoldsNul)
+            FText = std::move(bytes);
         return read;
     }
 
@@ -100,9 +104,6 @@ public:
     bool InsertMode() const override { return true; }
     TSelectionMode SelectionMode() const override { return Mode; }
     void SetSelectionMode(TSelectionMode mode) override { Mode = mode; }
-    std::string SelectedText() const override {
-        return FText.substr(SelectionStart(), SelectionEnd() - SelectionStart());
-    }
     void ReplaceSelection(std::string_view text) override { ReplaceRange(SelectionStart(), SelectionEnd(), text); }
     std::string WordAtCaret() const override {
         const auto word = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '$'; };
@@ -121,7 +122,7 @@ public:
         Copy();
         ReplaceSelection("");
     }
-    void Copy() override { Clipboard = SelectedText(); }
+    void Copy() override { Clipboard = FText.substr(SelectionStart(), SelectionEnd() - SelectionStart()); }
     void Paste() override { ReplaceSelection(Clipboard); }
     void SetBookmark(int number, int column, int line) override { Bookmarks[number] = {line, column}; }
     void GotoBookmark(int number) override {

@@ -9,6 +9,7 @@
 #include <QTextDocumentFragment>
 #include <QLabel>
 #include <QListWidget>
+#include <QRegularExpression>
 #include <QStatusBar>
 #include <QMenu>
 #include <QSignalSpy>
@@ -341,6 +342,27 @@ TEST_F(MainWindowTest, WebEntriesShowTheAddressWhenNoBrowserStarts) {
     EXPECT_EQ(Prompt.Messages[0].Text, "No web browser could be started. The page is at:\r\n\r\n" + opened.back());
 }
 
+TEST_F(MainWindowTest, ALongColouringShowsHowFarItGotInTheStatusBar) {
+    std::string mission;
+    while (mission.size() < (5u << 20))
+        mission += "class Item1\r\n{\r\n\tposition[]={3512.54,152.3,1840.7};\r\n};\r\n";
+    auto window = Start({File("large.sqm", mission)});
+    TScintillaEditor &editor = EditorOf(*window, 0);
+    const auto styled = [&] {
+        return editor.SendScintilla(QsciScintilla::SCI_GETENDSTYLED) >= editor.SendScintilla(QsciScintilla::SCI_GETLENGTH);
+    };
+    QStringList shown;
+    for (int pass = 0; pass < 200000 && !styled(); ++pass) {
+        QApplication::processEvents();
+        if (shown.isEmpty() || shown.back() != window->StatusText(0))
+            shown.append(window->StatusText(0));
+    }
+    ASSERT_TRUE(styled());
+    QApplication::processEvents();
+    EXPECT_TRUE(shown.filter(QRegularExpression(QStringLiteral("^Colouring \\d+%$"))).size() >= 2) << shown.join('|').toStdString();
+    EXPECT_EQ(window->StatusText(0), QString()) << "cleared once done";
+}
+
 TEST(QtPromptFilters, ShowEachPatternOnce) {
     EXPECT_EQ(TQtPrompt::QtFilter("Extended SQS (*.krel)|*.krel|Support Files|*.krel;*.sqs|All Files  (*.*)|*.*"),
               QStringLiteral("Extended SQS (*.krel);;Support Files (*.krel *.sqs);;All Files  (*.*)"));
@@ -410,7 +432,8 @@ TEST_F(MainWindowTest, TheLogoShowsOnTheBackgroundWhenNoDocumentIsOpen) {
 }
 
 TEST_F(MainWindowTest, FilesLoadWithEveryKindOfBreakAndBreaksAcrossReadPieces) {
-    // Short lines up to one byte before the 8 MB a read takes, so the next CR LF straddles two reads.
+    // Short lines up to one byte before 8 MB (a multiple of the piece a read takes), so the next CR LF
+    // straddles two reads.
     std::string wide;
     while (wide.size() + 4 < (8u << 20) - 1)
         wide += "ab\r\n";

@@ -53,7 +53,9 @@ protected:
         editor->show();
         return editor;
     }
-    std::string Selected() const { return Editor->SelectedText(); }
+    std::string Selected() const {
+        return std::string(Editor->Text().substr(Editor->SelectionStart(), Editor->SelectionEnd() - Editor->SelectionStart()));
+    }
     std::vector<std::string> Messages() const {
         std::vector<std::string> texts;
         for (const auto &message : Prompt.Messages)
@@ -189,7 +191,7 @@ TEST_F(SearchCommandsTest, EditCommandsDriveTheWindowsAndClosingDocumentsLetsGoO
     for (QAction *entry : window.menuBar()->actions().at(1)->menu()->actions())
         editMenu << entry->text();
     EXPECT_EQ(editMenu, (QStringList{"Undo", "Redo", "", "Cut", "Copy", "Paste", "Replace", "", "Find Text",
-                                     "Find before", "Find next", "Replace"}));
+                                     "Find before", "Find next", "Replace", "", "Options..."}));
     EXPECT_EQ(window.Action("FindPrevAction")->shortcut(), QKeySequence(QStringLiteral("Ctrl+F3")));
     TEditor &a = *window.Workspace().Document(0).Editor;
     TEditor &b = *window.Workspace().Document(1).Editor;

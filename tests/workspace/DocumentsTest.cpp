@@ -243,6 +243,33 @@ TEST_F(WorkspaceTest, ChangesByOtherProgramsAreOfferedForReloading) {
     EXPECT_EQ(Prompt.Messages.size(), 5u);
 }
 
+// Binary data (a file with NUL bytes) must come back byte for byte: its own
+// line breaks, its trailing blanks and no break added at the end.
+TEST_F(WorkspaceTest, AFileWithNulBytesIsSavedByteForByteAndTheUserIsToldOnce) {
+    const char kBinary[] = "class A\n{ \0\x01\r\r\n\tx=1;  \n\0";
+    const std::string bytes(kBinary, sizeof kBinary - 1);
+    const std::string path = File("binary.sqm", bytes);
+    ASSERT_TRUE(Workspace.OpenDocumentFile(path, false));
+    ASSERT_EQ(Prompt.Messages.size(), 1u);
+    EXPECT_EQ(Prompt.Messages[0].Text, path + " holds binary data (NUL bytes). It is kept byte for byte: its line breaks "
+                                              "and trailing blanks are saved as they are.");
+    EXPECT_TRUE(Workspace.Document(0).HoldsNul);
+    EditorOf(0).TypeText("z");
+    EditorOf(0).ReplaceRange(0, 1, "");
+    ASSERT_TRUE(Workspace.SaveDocument(0, false));
+    EXPECT_EQ(ReadTestFile(path), bytes);
+
+    // Changed by another program, it is read back as it is; opened quietly, nothing is said.
+    WriteTestFile(path, bytes + "\n");
+    Touch(path, 5);
+    Prompt.Answers = {prYes};
+    Workspace.CheckExternalChanges();
+    EXPECT_EQ(EditorOf(0).Text(), bytes + "\n");
+    ASSERT_TRUE(Workspace.OpenDocumentFile(File("quiet.sqm", bytes), true));
+    EXPECT_TRUE(Workspace.Document(1).HoldsNul);
+    EXPECT_EQ(Prompt.Messages.size(), 2u);
+}
+
 TEST_F(WorkspaceTest, OptionsAndColoursReachEveryEditor) {
     Workspace.OpenDocumentFile(File("a.krel"), false);
     Workspace.OpenDocumentFile(File("m.sqm"), false);

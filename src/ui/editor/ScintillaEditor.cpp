@@ -3,6 +3,8 @@
 #include <Qsci/qscicommand.h>
 #include <Qsci/qscicommandset.h>
 #include <QKeyEvent>
+#include <QPainter>
+#include <QPaintEvent>
 #include <array>
 #include <cerrno>
 #include <climits>
@@ -12,6 +14,7 @@
 
 #include "EditorAccessibility.h"
 #include "FindingMarks.h"
+#include "Cp1252.h"
 #include "Icons.h"
 #include "QtText.h"
 #include "SynLexer.h"
@@ -32,6 +35,8 @@ constexpr unsigned long kChangeEvents = B::SC_MOD_INSERTTEXT | B::SC_MOD_DELETET
 // characters from the start of the text, which made a replace-all of many
 // matches in a large file take minutes.
 constexpr unsigned long kQuietEvents = B::SC_MOD_BEFOREINSERT | B::SC_MOD_BEFOREDELETE;
+// Files are read in pieces of this size (what loading holds besides the editor's text).
+constexpr std::size_t kLoadPiece = 1u << 20;
 
 // Bookmark n's glyph in the gutter: a ribbon with its number, drawn once for
 // all editors.
@@ -43,6 +48,57 @@ const QImage &BookmarkGlyph(int number) {
         return images;
     }();
     return glyphs[number];
+}
+
+// The column (from 0, tabs filling up to the next multiple of tabWidth) at
+// which the next word of line starts, seen from column from: the rest of a
+// word under from is passed over, then the blanks. -1 when no word follows.
+int NextWordColumn(std::string_view line, int from, int tabWidth) {
+    const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+    int column = 0;
+    std::size_t i = 0;
+    const auto width = [&] { return line[i] == '\t' ? tabWidth - column % tabWidth : 1; };
+    const auto step = [&] {
+        column += width();
+        ++i;
+    };
+    // Up to the character that covers column from (a tab covers several).
+    while (i < line.size() && column + width() <= from)
+        step();
+    while (i < line.size() && !blank(line[i]))
+        step();
+    while (i < line.size() && blank(line[i]))
+        step();
+    return i < line.size() ? column : -1;
+}
+
+// A piece of a text file with every lone CR or LF made CR LF: the piece itself
+// when it holds none (files with CR LF breaks are copied no further), else a
+// copy in scratch. crBefore: the piece before ended with a CR, so an LF first
+// in this piece completes its pair. A CR last in the piece is left for the
+// next piece to pair.
+std::string_view CrLfBreaks(std::string_view piece, bool crBefore, std::string &scratch) {
+    std::size_t copied = 0;  // piece[0, copied) is in scratch
+    bool changed = false;
+    for (std::size_t i = 0; i < piece.size(); ++i) {
+        const char c = piece[i];
+        if (c != '\r' && c != '\n')
+            continue;
+        const bool lone = c == '\r' ? i + 1 < piece.size() && piece[i + 1] != '\n'
+                                    : (i > 0 ? piece[i - 1] != '\r' : !crBefore);
+        if (!lone)
+            continue;
+        if (!changed)
+            scratch.clear();
+        changed = true;
+        scratch.append(piece.substr(copied, i - copied));
+        scratch += "\r\n";
+        copied = i + 1;
+    }
+    if (!changed)
+        return piece;
+    scratch.append(piece.substr(copied));
+    return scratch;
 }
 
 }  // namespace
@@ -60,7 +116,11 @@ TScintillaEditor::TScintillaEditor(QWidget *parent) : QsciScintilla(parent) {
     setMarginMarkerMask(1, 0x3FF);
     Send(SCI_SETMODEVENTMASK, kChangeEvents);
     connect(this, &QsciScintillaBase::SCN_MODIFIED, this,
-            [this](int position, int type, const char *, int, int linesAdded, int, int, int, int, int) {
+            [this](int position, int type, const char *, int length, int linesAdded, int, int, int, int, int) {
+                if (FLexer && (type & (SC_MOD_BEFOREINSERT | SC_MOD_BEFOREDELETE)))
+                    FLexer->TextEdited(position, length, type & SC_MOD_BEFOREINSERT);
+                if (FLexer && linesAdded == 0 && (type & (SC_MOD_INSERTTEXT | SC_MOD_DELETETEXT)))
+                    FLexer->LineEdited(position, length, type & SC_MOD_INSERTTEXT);
                 if (linesAdded != 0)
                     FitLineNumberMargin();
                 if (FLoading)
@@ -83,82 +143,109 @@ long TScintillaEditor::Send(unsigned int message, unsigned long wParam, long lPa
 // The editor holds the lines with CR LF between them; the last line has no
 // break of its own, so a trailing empty line stays visible and comes back.
 void TScintillaEditor::SetLines(TLineList lines) {
-    FFindings->Clear();  // they belong to the text replaced
-    FLoading = true;
     const std::string all = lines.TakeText();
     std::string_view text = all;
     if (text.ends_with("\r\n"))
         text.remove_suffix(2);
-    // Loading is not an edit to undo; collecting it would hold a second copy of the text.
+    BeginLoading();
+    Send(SCI_APPENDTEXT, static_cast<unsigned long>(text.size()), reinterpret_cast<long>(text.data()));
+    EndLoading();
+}
+
+// Loading is no change by the user: it is neither reported nor undone
+// (collecting it would hold a second copy of the text). Nor is each piece
+// notified: the control's accessibility layer would count the characters
+// from the start of the text for every one, which made loading a large file
+// quadratic.
+void TScintillaEditor::BeginLoading() {
+    FFindings->Clear();  // they belong to the text replaced
+    FLoading = true;
+    Send(SCI_SETMODEVENTMASK, 0);
     Send(SCI_SETUNDOCOLLECTION, 0);
     Send(SCI_CLEARALL);
-    Send(SCI_APPENDTEXT, static_cast<unsigned long>(text.size()), reinterpret_cast<long>(text.data()));
+    Send(SCI_SETEOLMODE, SC_EOL_CRLF);
+}
+
+void TScintillaEditor::EndLoading() {
     Send(SCI_SETUNDOCOLLECTION, 1);
     Send(SCI_EMPTYUNDOBUFFER);
     Send(SCI_SETSAVEPOINT);
     Send(SCI_GOTOPOS, 0);
+    Send(SCI_SETMODEVENTMASK, kChangeEvents);
+    FitLineNumberMargin();
+    if (FLexer)
+        FLexer->Restyle();  // all of the text is new
     FLoading = false;
 }
 
-// Reads the file in pieces straight into the editor, each piece's breaks made
-// CR LF, so a large file is never held twice.
-TFileResult TScintillaEditor::LoadFile(const std::string &path) {
+// Reads the file in pieces straight into the editor, so a large file is never
+// held twice. Text gets CR LF breaks, and its last break goes (the editor holds
+// none after the last line); a file with NUL bytes goes in byte for byte.
+TLoadResult TScintillaEditor::LoadFile(const std::string &path) {
     std::FILE *file = std::fopen(path.c_str(), "rb");
     if (!file)
-        return TFileResult{false, std::strerror(errno)};
-    FFindings->Clear();  // they belong to the text replaced
-    FLoading = true;
-    Send(SCI_SETUNDOCOLLECTION, 0);
-    Send(SCI_CLEARALL);
+        return {{false, std::strerror(errno)}, false};
+    BeginLoading();
     // Room for the whole text at once, rather than growing with every piece.
     std::error_code sizeUnknown;
     const auto size = std::filesystem::file_size(path, sizeUnknown);
     if (!sizeUnknown)
         Send(SCI_ALLOCATE, static_cast<unsigned long>(size + 1));
-    // Each piece appended costs the editor a pass over its line index, so the
-    // pieces are large: 8 MB keeps a 50 MB file near one second and well
-    // below holding it twice.
-    std::vector<char> piece(8 << 20);
-    std::string out;
-    std::string pending;  // a last break, written only if text follows it
-    bool carriedCr = false;
-    TFileResult result;
+    const auto append = [this](std::string_view bytes) {
+        Send(SCI_APPENDTEXT, static_cast<unsigned long>(bytes.size()), reinterpret_cast<long>(bytes.data()));
+    };
+    std::vector<char> piece(kLoadPiece);
+    std::string converted;
+    bool crLast = false;  // the piece before ended with a CR, which the next one may pair
+    TLoadResult result;
     for (;;) {
         const std::size_t got = std::fread(piece.data(), 1, piece.size(), file);
         if (got == 0) {
             if (std::ferror(file))
-                result = TFileResult{false, std::strerror(errno)};
+                result = {{false, std::strerror(errno)}, result.HoldsNul};
             break;
         }
-        out.clear();
-        for (std::size_t i = 0; i < got; ++i) {
-            const char c = piece[i];
-            if (carriedCr) {
-                carriedCr = false;
-                if (c == '\n')
-                    continue;  // the LF of a CR LF split between pieces
-            }
-            if (c == '\r' || c == '\n') {
-                out += pending;
-                pending = "\r\n";
-                carriedCr = c == '\r';
-                continue;
-            }
-            out += pending;
-            pending.clear();
-            out += c;
+        const std::string_view bytes(piece.data(), got);
+        if (!result.HoldsNul && bytes.find('\0') != std::string_view::npos) {
+            // Binary data: from the start again, every byte as it is.
+            result.HoldsNul = true;
+            Send(SCI_CLEARALL);
+            std::rewind(file);
+            continue;
         }
-        Send(SCI_APPENDTEXT, static_cast<unsigned long>(out.size()), reinterpret_cast<long>(out.data()));
+        if (result.HoldsNul) {
+            append(bytes);
+            continue;
+        }
+        if (crLast && bytes.front() != '\n')
+            append("\n");
+        append(CrLfBreaks(bytes, crLast, converted));
+        crLast = bytes.back() == '\r';
     }
     std::fclose(file);
-    if (!result)
+    if (!result) {
         Send(SCI_CLEARALL);
-    Send(SCI_SETUNDOCOLLECTION, 1);
-    Send(SCI_EMPTYUNDOBUFFER);
-    Send(SCI_SETSAVEPOINT);
-    Send(SCI_GOTOPOS, 0);
-    FLoading = false;
+    } else if (result.HoldsNul) {
+        Send(SCI_SETEOLMODE, static_cast<unsigned long>(EolModeOfFirstBreak()));
+    } else {
+        if (crLast)
+            append("\n");
+        const long length = Send(SCI_GETLENGTH);
+        if (length >= 2 && Send(SCI_GETCHARAT, static_cast<unsigned long>(length - 1)) == '\n')
+            Send(SCI_DELETERANGE, static_cast<unsigned long>(length - 2), 2);
+    }
+    EndLoading();
     return result;
+}
+
+// The line break of the first line decides what Enter inserts in binary data.
+int TScintillaEditor::EolModeOfFirstBreak() const {
+    const long end = Send(SCI_GETLINEENDPOSITION, 0);
+    if (end >= Send(SCI_GETLENGTH))
+        return SC_EOL_CRLF;
+    if (Send(SCI_GETCHARAT, static_cast<unsigned long>(end)) == '\n')
+        return SC_EOL_LF;
+    return Send(SCI_GETCHARAT, static_cast<unsigned long>(end + 1)) == '\n' ? SC_EOL_CRLF : SC_EOL_CR;
 }
 
 TLineList TScintillaEditor::Lines() const {
@@ -275,14 +362,6 @@ void TScintillaEditor::SetSelectionMode(TSelectionMode mode) {
     Send(SCI_SETSELECTIONMODE, mode == smColumn ? SC_SEL_RECTANGLE : SC_SEL_STREAM);
 }
 
-std::string TScintillaEditor::SelectedText() const {
-    const long size = Send(SCI_GETSELTEXT, 0, 0);
-    std::string text(static_cast<std::size_t>(std::max(1L, size)), '\0');
-    Send(SCI_GETSELTEXT, 0, reinterpret_cast<long>(text.data()));
-    text.resize(static_cast<std::size_t>(std::max(0L, size - 1)));
-    return text;
-}
-
 void TScintillaEditor::ReplaceSelection(std::string_view text) {
     const std::string bytes(text);
     Send(SCI_BEGINUNDOACTION);
@@ -321,10 +400,27 @@ void TScintillaEditor::SetHighlighter(TSynCustomHighlighter *highlighter) {
         return;
     FLexer = std::make_unique<TSynLexer>(*highlighter, this);
     FLexer->SetBaseFont(QFont(QString::fromStdString(FOptions.FontName), FOptions.FontSize));
+    connect(FLexer.get(), &TSynLexer::ColouringProgress, this, &TScintillaEditor::ColouringProgress);
     setLexer(FLexer.get());
 }
 
+void TScintillaEditor::Restyle() {
+    if (FLexer)
+        FLexer->Restyle();
+}
+
+void TScintillaEditor::showEvent(QShowEvent *event) {
+    QsciScintilla::showEvent(event);
+    if (FLexer)
+        FLexer->ResumeBackground();
+}
+
+// Options that did not change change nothing: opening a document applies the
+// options to every open editor.
 void TScintillaEditor::ApplyOptions(const TSynEditOptions &options) {
+    if (FOptionsApplied && options == FOptions)
+        return;
+    FOptionsApplied = true;
     FOptions = options;
     if (!options.CheckSyntaxWhileTyping)
         FFindings->Clear();
@@ -408,9 +504,82 @@ void TScintillaEditor::ReleaseKeys(const QList<QKeySequence> &keys) {
     }
 }
 
+void TScintillaEditor::paintEvent(QPaintEvent *event) {
+    QsciScintilla::paintEvent(event);
+    DrawCodePageGlyphs(event->region());
+}
+
+// The editor control draws 8-bit text as Latin-1, where bytes 0x80-0x9F are
+// invisible control characters; it leaves their cells blank. Their
+// Windows-1252 characters (the euro sign, quotation marks, dashes, ...) are
+// drawn into those cells, in the style's font and colour.
+void TScintillaEditor::DrawCodePageGlyphs(const QRegion &region) {
+    int textLeft = static_cast<int>(Send(SCI_GETMARGINLEFT));
+    for (long margin = 0, margins = Send(SCI_GETMARGINS); margin < margins; ++margin)
+        textLeft += static_cast<int>(Send(SCI_GETMARGINWIDTHN, static_cast<unsigned long>(margin)));
+    const int right = viewport()->width() - static_cast<int>(Send(SCI_GETMARGINRIGHT));
+    const QRegion clip = region.intersected(QRect(textLeft, 0, right - textLeft, viewport()->height()));
+    if (clip.isEmpty())
+        return;
+    std::optional<QPainter> painter;
+    const long firstVisible = Send(SCI_GETFIRSTVISIBLELINE);
+    const long firstLine = Send(SCI_DOCLINEFROMVISIBLE, static_cast<unsigned long>(firstVisible));
+    const long lastLine = std::min(
+        Send(SCI_GETLINECOUNT) - 1,
+        Send(SCI_DOCLINEFROMVISIBLE, static_cast<unsigned long>(firstVisible + Send(SCI_LINESONSCREEN) + 1)));
+    const long selectionStart = Send(SCI_GETSELECTIONSTART);
+    const long selectionEnd = Send(SCI_GETSELECTIONEND);
+    for (long line = firstLine; line <= lastLine; ++line) {
+        const long lineStart = Send(SCI_POSITIONFROMLINE, static_cast<unsigned long>(line));
+        const long lineEnd = Send(SCI_GETLINEENDPOSITION, static_cast<unsigned long>(line));
+        if (lineEnd <= lineStart)
+            continue;
+        // Only the part of the line in view: a line may be megabytes long.
+        const int y = static_cast<int>(Send(SCI_POINTYFROMPOSITION, 0, lineStart));
+        const long from = std::max(lineStart, Send(SCI_POSITIONFROMPOINT, static_cast<unsigned long>(textLeft), y) - 1);
+        const long to = std::min(lineEnd, Send(SCI_POSITIONFROMPOINT, static_cast<unsigned long>(right), y) + 1);
+        if (to <= from)
+            continue;
+        const auto *bytes = reinterpret_cast<const unsigned char *>(
+            Send(SCI_GETRANGEPOINTER, static_cast<unsigned long>(from), to - from));
+        for (long at = from; at < to; ++at) {
+            const unsigned char byte = bytes[at - from];
+            const char32_t character = Cp1252ToUnicode(byte);
+            if (byte < 0x80 || byte > 0x9F || character == byte)
+                continue;  // drawn by the control, or undefined in the code page
+            if (!painter) {
+                painter.emplace(viewport());
+                painter->setClipRegion(clip);
+            }
+            const int style = static_cast<int>(Send(SCI_GETSTYLEAT, static_cast<unsigned long>(at)));
+            const QFont font = StyleFont(style);
+            const bool selected = at >= selectionStart && at < selectionEnd;
+            painter->setFont(font);
+            painter->setPen(selected ? palette().color(QPalette::HighlightedText)
+                                     : ToQColor(static_cast<TColor>(Send(SCI_STYLEGETFORE, static_cast<unsigned long>(style)))));
+            const int x = static_cast<int>(Send(SCI_POINTXFROMPOSITION, 0, at));
+            const int top = static_cast<int>(Send(SCI_POINTYFROMPOSITION, 0, at));
+            const int baseline = top + textHeight(static_cast<int>(line)) - QFontMetrics(font).descent() - 1;
+            painter->drawText(QPoint(x, baseline), QString(QChar(static_cast<char16_t>(character))));
+        }
+    }
+}
+
+QFont TScintillaEditor::StyleFont(int style) const {
+    char face[128] = {};
+    Send(SCI_STYLEGETFONT, static_cast<unsigned long>(style), reinterpret_cast<long>(face));
+    QFont font(QString::fromLatin1(face));
+    font.setPointSizeF(static_cast<double>(Send(SCI_STYLEGETSIZEFRACTIONAL, static_cast<unsigned long>(style))) /
+                       static_cast<int>(SC_FONT_SIZE_MULTIPLIER));
+    font.setBold(Send(SCI_STYLEGETBOLD, static_cast<unsigned long>(style)) != 0);
+    font.setItalic(Send(SCI_STYLEGETITALIC, static_cast<unsigned long>(style)) != 0);
+    return font;
+}
+
 // Ctrl+Space asks for completion and Ctrl+F1 for help on the word at the
-// caret. Tab with smart tabs moves to the next non-blank position of the
-// line above.
+// caret. Tab with smart tabs moves to where the next word of the line above
+// starts, seen from the caret's column; tabs count as the columns they fill
+// on both lines.
 void TScintillaEditor::keyPressEvent(QKeyEvent *event) {
     const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
     if (modifiers == Qt::ControlModifier && event->key() == Qt::Key_Space) {
@@ -424,17 +593,13 @@ void TScintillaEditor::keyPressEvent(QKeyEvent *event) {
         return;
     }
     if (FOptions.SmartTabs && event->key() == Qt::Key_Tab && event->modifiers() == Qt::NoModifier) {
-        const int line = CaretLine();
-        const int column = CaretColumn();
-        if (line > 1) {
-            const std::string above = text(line - 2).toStdString();
-            std::size_t i = static_cast<std::size_t>(column - 1);
-            while (i < above.size() && above[i] != ' ' && above[i] != '\t')
-                ++i;
-            while (i < above.size() && (above[i] == ' ' || above[i] == '\t'))
-                ++i;
-            if (i < above.size() && static_cast<int>(i) + 1 > column) {
-                ReplaceSelection(std::string(i + 1 - static_cast<std::size_t>(column), ' '));
+        const long caret = Send(SCI_GETCURRENTPOS);
+        const long line = Send(SCI_LINEFROMPOSITION, static_cast<unsigned long>(caret));
+        const int column = static_cast<int>(Send(SCI_GETCOLUMN, static_cast<unsigned long>(caret)));
+        if (line > 0) {
+            const int target = NextWordColumn(LineBytes(line - 1), column, static_cast<int>(Send(SCI_GETTABWIDTH)));
+            if (target > column) {
+                ReplaceSelection(std::string(static_cast<std::size_t>(target - column), ' '));
                 return;
             }
         }
@@ -443,4 +608,13 @@ void TScintillaEditor::keyPressEvent(QKeyEvent *event) {
     // Insert toggles overwrite without moving the caret, which the editor does not report.
     if (event->key() == Qt::Key_Insert && event->modifiers() == Qt::NoModifier && OnStatusChanged)
         OnStatusChanged();
+}
+
+std::string_view TScintillaEditor::LineBytes(long line) const {
+    const long start = Send(SCI_POSITIONFROMLINE, static_cast<unsigned long>(line));
+    const long end = Send(SCI_GETLINEENDPOSITION, static_cast<unsigned long>(line));
+    if (end <= start)
+        return {};
+    return {reinterpret_cast<const char *>(Send(SCI_GETRANGEPOINTER, static_cast<unsigned long>(start), end - start)),
+            static_cast<std::size_t>(end - start)};
 }

@@ -3,6 +3,7 @@
 #include <Qsci/qsciscintilla.h>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "Editor.h"
@@ -23,7 +24,7 @@ public:
     std::string Name() const override { return objectName().toStdString(); }
     void SetLines(TLineList lines) override;
     TLineList Lines() const override;
-    TFileResult LoadFile(const std::string &path) override;
+    TLoadResult LoadFile(const std::string &path) override;
 
     std::string_view Text() const override;
     std::size_t SelectionStart() const override;
@@ -40,7 +41,6 @@ public:
     bool InsertMode() const override { return !overwriteMode(); }
     TSelectionMode SelectionMode() const override;
     void SetSelectionMode(TSelectionMode mode) override;
-    std::string SelectedText() const override;
     void ReplaceSelection(std::string_view text) override;
     std::string WordAtCaret() const override;
 
@@ -65,12 +65,22 @@ public:
     // The editor gives up its own bindings of these keys, so the window's
     // commands that use them get them even while the editor has the focus.
     void ReleaseKeys(const QList<QKeySequence> &keys);
+    // The tokens may have changed everywhere (the command words grew): the
+    // text is styled again, what is shown first.
+    void Restyle();
 
     // Ctrl+Space: the window opens code completion where the document is a script.
     std::function<void()> OnCompletionRequest;
 
+signals:
+    // Of a colouring that runs longer than a moment in the background: the
+    // share of the text coloured, 0-99, and 100 once it is done.
+    void ColouringProgress(int percent);
+
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     long Send(unsigned int message, unsigned long wParam = 0, long lParam = 0) const;
@@ -80,6 +90,13 @@ private:
     // reports them once, with the first line they touched.
     void BeginQuietChanges();
     void EndQuietChanges();
+    // The bytes of a line (from 0) without its break; valid until the next change.
+    std::string_view LineBytes(long line) const;
+    void BeginLoading();
+    void EndLoading();
+    int EolModeOfFirstBreak() const;
+    void DrawCodePageGlyphs(const QRegion &region);
+    QFont StyleFont(int style) const;
     void RefreshLineColours();
     void FitLineNumberMargin();
     int MarkerForColour(TColor colour);
@@ -87,6 +104,7 @@ private:
     std::unique_ptr<TSynLexer> FLexer;
     std::unique_ptr<TFindingMarks> FFindings;
     TSynEditOptions FOptions;
+    bool FOptionsApplied = false;
     bool FLoading = false;
     long FReportedCaret = -1;
     int FQuietDepth = 0;

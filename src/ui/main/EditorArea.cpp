@@ -34,6 +34,10 @@ std::unique_ptr<TEditor> TEditorArea::CreateEditor() {
         if (OnCompletion)
             OnCompletion(*raw);
     };
+    connect(raw, &TScintillaEditor::ColouringProgress, this, [this, raw](int percent) {
+        if (OnColouringProgress)
+            OnColouringProgress(*raw, percent);
+    });
     FCell->addWidget(raw, 0, 0);
     return editor;
 }

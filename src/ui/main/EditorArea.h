@@ -23,6 +23,8 @@ public:
     std::function<void(const QPoint &globalPosition)> OnPopup;
     // Ctrl+Space in an editor.
     std::function<void(TScintillaEditor &editor)> OnCompletion;
+    // An editor colouring its text in the background tells how far it got (0-99, 100 when done).
+    std::function<void(const TEditor &editor, int percent)> OnColouringProgress;
     // The window's shortcuts: no editor keeps a binding of its own for them.
     QList<QKeySequence> ReservedKeys;
 

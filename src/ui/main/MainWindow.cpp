@@ -110,9 +110,10 @@ TForm1::TForm1(const TForm1Setup &setup)
     UpdateActionStates();
     progress(30);
     LoadReferences([&progress] { progress(40); });
-    // Documents opened before the command words were known are styled again.
+    // Scripts opened before the command words were known are styled again.
     for (int i = 0; i < FWorkspace->Count(); ++i)
-        static_cast<TScintillaEditor &>(*FWorkspace->Document(i).Editor).recolor();
+        if (FWorkspace->Document(i).FileType == dtKREL || FWorkspace->Document(i).FileType == dtSQS)
+            static_cast<TScintillaEditor &>(*FWorkspace->Document(i).Editor).Restyle();
     progress(50);
     UpdateCaption();
     UpdateStatusBar();
@@ -238,6 +239,10 @@ void TForm1::CreateLayout() {
     FEditors = new TEditorArea(nullptr);
     FEditors->OnPopup = [this](const QPoint &at) { ShowDocumentPopup(at, false); };
     FEditors->OnCompletion = [this](TScintillaEditor &editor) { ShowCompletion(editor); };
+    FEditors->OnColouringProgress = [this](const TEditor &editor, int percent) {
+        if (&editor == CurrentEditor())
+            FStatus[0]->setText(percent < 100 ? QStringLiteral("Colouring %1%").arg(percent) : QString());
+    };
     FPanes = new TSidePanes(FEditors, FReferences, FVerticalSplit);
     connect(FPanes->Explorer(), &TExplorerPane::FileChosen, this, &TForm1::OpenFromExplorer);
     connect(FPanes->Commands(), &TCommandReferencePage::InsertRequested, this, &TForm1::InsertCommand);
@@ -355,6 +360,7 @@ void TForm1::TabCaptionChanged(int index, const std::string &caption) {
 void TForm1::TabSelected(int index) {
     const QSignalBlocker quiet(FTabs);
     FTabs->setCurrentIndex(index);
+    FStatus[0]->clear();  // the progress of another document's colouring
 }
 
 void TForm1::StateChanged() {
