@@ -4,6 +4,7 @@
 #include <QAccessible>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <vector>
 
 #include "ScintillaEditor.h"
 
@@ -21,6 +22,38 @@ TEST(EditorAccessibilityTest, ThePlainAccessibleMakesWayForTheFullOneWhenAToolLi
     QAccessible::setActive(false);
     ASSERT_NE(accessible->textInterface(), nullptr);
     EXPECT_EQ(accessible->textInterface()->text(0, 4), "hint");
+}
+
+// The editor control counts the characters from the start of the text for
+// each change it reports, for its accessibility layer: at the end of a large
+// file every keystroke paid for the whole file. Unless a tool listens, a
+// keystroke's changes reach the workspace once, without the control's
+// per-change reports.
+TEST(EditorAccessibilityTest, AKeystrokeIsReportedOnceAndCountedOnlyWhenAToolListens) {
+    TScintillaEditor editor;
+    editor.SetLines(TLineList::FromText("a\r\nb"));
+    editor.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&editor));
+    std::vector<int> changedLines;
+    editor.OnTextChanged = [&](int line) { changedLines.push_back(line); };
+    int controlReports = 0;
+    QObject::connect(&editor, &QsciScintillaBase::SCN_MODIFIED, &editor,
+                     [&](int, int type, const char *, int, int, int, int, int, int, int) {
+                         if (type & (QsciScintillaBase::SC_MOD_INSERTTEXT | QsciScintillaBase::SC_MOD_DELETETEXT))
+                             ++controlReports;
+                     });
+    editor.SetCaret(2, 2);
+    QTest::keyClick(&editor, Qt::Key_X);
+    QTest::keyClick(&editor, Qt::Key_Backspace);
+    EXPECT_EQ(controlReports, 0);
+    EXPECT_EQ(changedLines, (std::vector<int>{2, 2}));
+    EXPECT_EQ(editor.Text(), "a\r\nb");
+
+    QAccessible::setActive(true);
+    QTest::keyClick(&editor, Qt::Key_X);
+    QAccessible::setActive(false);
+    EXPECT_EQ(controlReports, 1);
+    EXPECT_EQ(editor.Text(), "a\r\nbx");
 }
 
 }  // namespace

@@ -99,6 +99,8 @@ TEST_F(LabelListTest, ChoosingALabelMovesTheCaretMarksTheLineAndClosesThePane) {
     TLabelList &list = *window->Panes()->Labels();
     ASSERT_TRUE(list.hasFocus()) << "Ctrl+L in the editor opens the label list";
     EXPECT_EQ(editor.Lines()[1], "hint \"2\"") << "and leaves the line alone";
+    QTest::keyClick(&list, Qt::Key_Down);
+    EXPECT_EQ(list.SelectedRow(), 0) << "the first Down selects the first label, not the second";
     list.setCurrentIndex(list.model()->index(2, 0));  // "#l9"
     QTest::keyClick(&list, Qt::Key_Return);
     QApplication::processEvents();  // the editor reports its caret when it paints

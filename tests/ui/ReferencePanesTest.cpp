@@ -150,6 +150,8 @@ TEST_F(ReferencePanesTest, TheCommandPageOpensOnlyOverADocumentAndLooksUpTheWord
     window->showComrefAction->trigger();
     EXPECT_TRUE(RightExpanded(*window));
     EXPECT_EQ(page.SearchBox()->text(), "setPos") << "the search box is left as it was";
+    QTest::keyClicks(page.SearchBox(), "hi");
+    EXPECT_EQ(page.SearchBox()->text(), "hi") << "what is typed replaces it";
 
     // F1 in the editor shows the page and never closes it.
     window->showComrefAction->trigger();

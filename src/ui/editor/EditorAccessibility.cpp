@@ -34,6 +34,8 @@ public:
 
 }  // namespace
 
+bool AssistiveToolListens() { return gToolListens; }
+
 void InstallEditorAccessibility() {
     static bool installed = false;
     if (installed)

@@ -8,3 +8,6 @@
 // dropped, so the next query creates the control's full one. Safe to call
 // more than once.
 void InstallEditorAccessibility();
+
+// Whether an assistive tool listens, as the platform last said.
+bool AssistiveToolListens();

@@ -117,8 +117,13 @@ TScintillaEditor::TScintillaEditor(QWidget *parent) : QsciScintilla(parent) {
     Send(SCI_SETMODEVENTMASK, kChangeEvents);
     connect(this, &QsciScintillaBase::SCN_MODIFIED, this,
             [this](int position, int type, const char *, int length, int linesAdded, int, int, int, int, int) {
-                if (FLexer && (type & (SC_MOD_BEFOREINSERT | SC_MOD_BEFOREDELETE)))
+                if (FLexer && (type & (SC_MOD_BEFOREINSERT | SC_MOD_BEFOREDELETE))) {
+                    PassQuietEditToLexer();  // the change before this one is made by now
                     FLexer->TextEdited(position, length, type & SC_MOD_BEFOREINSERT);
+                    if (FQuietDepth > 0)
+                        FQuietEdit = TQuietEdit{position, length, (type & SC_MOD_BEFOREINSERT) != 0,
+                                                Send(SCI_GETLINECOUNT)};
+                }
                 if (FLexer && linesAdded == 0 && (type & (SC_MOD_INSERTTEXT | SC_MOD_DELETETEXT)))
                     FLexer->LineEdited(position, length, type & SC_MOD_INSERTTEXT);
                 if (linesAdded != 0)
@@ -300,10 +305,19 @@ void TScintillaEditor::BeginQuietChanges() {
 void TScintillaEditor::EndQuietChanges() {
     if (FQuietDepth == 0 || --FQuietDepth > 0)
         return;
+    PassQuietEditToLexer();
     Send(SCI_SETMODEVENTMASK, kChangeEvents);
     FitLineNumberMargin();  // lines added while quiet were not reported
     if (FQuietFirstChange != LONG_MAX && OnTextChanged)
         OnTextChanged(LineOfPosition(FQuietFirstChange));
+}
+
+// What the lexer is told after a change it was not shown: an edit within
+// one line restyles only around itself.
+void TScintillaEditor::PassQuietEditToLexer() {
+    if (FQuietEdit && FLexer && Send(SCI_GETLINECOUNT) == FQuietEdit->LinesBefore)
+        FLexer->LineEdited(FQuietEdit->Position, FQuietEdit->Length, FQuietEdit->Inserted);
+    FQuietEdit.reset();
 }
 
 void TScintillaEditor::BeginUndoGroup() {
@@ -604,7 +618,16 @@ void TScintillaEditor::keyPressEvent(QKeyEvent *event) {
             }
         }
     }
+    // The control's accessibility layer counts the characters from the start
+    // of the text for every change it is told of: near the end of a large
+    // file that was most of a keystroke's time. Unless an assistive tool
+    // listens, a keystroke's changes are reported once, quietly.
+    const bool quiet = !AssistiveToolListens();
+    if (quiet)
+        BeginQuietChanges();
     QsciScintilla::keyPressEvent(event);
+    if (quiet)
+        EndQuietChanges();
     // Insert toggles overwrite without moving the caret, which the editor does not report.
     if (event->key() == Qt::Key_Insert && event->modifiers() == Qt::NoModifier && OnStatusChanged)
         OnStatusChanged();

@@ -90,6 +90,7 @@ private:
     // reports them once, with the first line they touched.
     void BeginQuietChanges();
     void EndQuietChanges();
+    void PassQuietEditToLexer();
     // The bytes of a line (from 0) without its break; valid until the next change.
     std::string_view LineBytes(long line) const;
     void BeginLoading();
@@ -109,6 +110,12 @@ private:
     long FReportedCaret = -1;
     int FQuietDepth = 0;
     long FQuietFirstChange = 0;  // the first position changed while quiet
+    struct TQuietEdit {
+        long Position, Length;
+        bool Inserted;
+        long LinesBefore;
+    };
+    std::optional<TQuietEdit> FQuietEdit;  // the last change made while quiet, not yet passed to the lexer
     int FMarginDigits = -1;
     std::map<int, int> FBookmarkColumns;
     std::map<TColor, int> FColourMarkers;  // background colour -> marker number

@@ -40,6 +40,13 @@ void TLabelList::keyPressEvent(QKeyEvent *event) {
         emit JumpRequested();
         return;
     }
+    // The list puts its focus frame on the first label without selecting it;
+    // the first Up or Down selects that label instead of stepping past it.
+    if ((event->key() == Qt::Key_Up || event->key() == Qt::Key_Down) && SelectedRow() < 0 &&
+        currentIndex().isValid()) {
+        setCurrentIndex(currentIndex());
+        return;
+    }
     QListView::keyPressEvent(event);
 }
 

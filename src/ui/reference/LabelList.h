@@ -6,7 +6,7 @@ class TLabelListModel;
 
 // TLabelList: the label list of the left pane, one 14-pixel row per label
 // in Arial 8. Enter and the left mouse button ask to jump to the selected
-// label.
+// label; with none selected, Up or Down selects the one with the focus frame.
 class TLabelList : public QListView {
     Q_OBJECT
 public:
