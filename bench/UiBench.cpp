@@ -8,9 +8,9 @@
 //     rest in the background (the longest stall of the event loop meanwhile),
 //     going to the last line at once, and the memory it takes (against the
 //     file's size);
-//   - a keystroke at the top of that mission, and in the middle of a file of
-//     one 5 MB line, a mission's and plain text (against a keystroke in a
-//     small file);
+//   - a keystroke at the top and at the end of that mission, and in the
+//     middle of a file of one 5 MB line, a mission's and plain text (against
+//     a keystroke in a small file);
 //   - opening a one-line file while a 1,000,000-line script is open (against
 //     opening it alone);
 //   - a keystroke at the top of a 100,000-line KREL source with the check
@@ -320,10 +320,13 @@ qint64 SmallFileKeystrokeNs() {
     return KeystrokeNs(CurrentEditor(*window), 1, 1, 40, cpu);
 }
 
+// Keystrokes at line (0: the last line) and column of the file.
 void Keystrokes(benchmark::State &state, const std::string &file, int line, int column) {
     TSilentPrompt prompt;
     auto window = ShownWindow(prompt, {file});
     TScintillaEditor &editor = CurrentEditor(*window);
+    if (line == 0)
+        line = static_cast<int>(editor.SendScintilla(QsciScintilla::SCI_GETLINECOUNT));
     ColourAll(editor);
     qint64 stroke = 0;
     double cpu = 0;
@@ -336,6 +339,10 @@ void Keystrokes(benchmark::State &state, const std::string &file, int line, int 
 }
 
 void BM_KeystrokeAtTheTopOfTheLargeMission(benchmark::State &state) { Keystrokes(state, MissionFile(), 1, 1); }
+
+// Near the end, where the control's accessibility layer would count the
+// characters of the whole text for every change it is told of.
+void BM_KeystrokeAtTheEndOfTheLargeMission(benchmark::State &state) { Keystrokes(state, MissionFile(), 0, 1); }
 
 void BM_KeystrokeInTheMiddleOfAFiveMegabyteLine(benchmark::State &state) {
     Keystrokes(state, LongLineFile(), 1, 2'500'000);
@@ -454,6 +461,7 @@ BENCHMARK(BM_StartUpWithEightLargeScripts)->Unit(benchmark::kMillisecond)->UseMa
 BENCHMARK(BM_OpenLargeMissionFirstScreen)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(2);
 BENCHMARK(BM_GoToLastLineRightAfterOpening)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(2);
 BENCHMARK(BM_KeystrokeAtTheTopOfTheLargeMission)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
+BENCHMARK(BM_KeystrokeAtTheEndOfTheLargeMission)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
 BENCHMARK(BM_KeystrokeInTheMiddleOfAFiveMegabyteLine)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 BENCHMARK(BM_KeystrokeInTheMiddleOfAFiveMegabyteLineOfPlainText)
     ->Unit(benchmark::kMillisecond)
