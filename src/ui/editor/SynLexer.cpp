@@ -15,7 +15,7 @@ constexpr long kGapBytes = 512 << 10;
 constexpr std::size_t kStylesPiece = 1u << 20;
 // One background slice stops after this long (checked every few lines), so
 // that with handing over its styles it stays well within 10 ms.
-constexpr qint64 kSliceNs = 5'000'000;
+constexpr qint64 kSliceNs = 4'000'000;
 constexpr int kLinesPerClockCheck = 8;
 // Background colouring of this much text or more takes longer than a moment
 // and shows its progress.
