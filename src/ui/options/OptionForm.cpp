@@ -78,11 +78,11 @@ TOptionForm::TOptionForm(const TOptionFormSetup &setup, QWidget *parent)
         new QListWidgetItem(KrelIcon(category.Icon), QString::fromLatin1(category.Caption), FCategories);
 
     auto *buttons = new QDialogButtonBox(this);
-    QPushButton *ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
+    FOK = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
     QPushButton *cancel = buttons->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole);
     FApply = buttons->addButton(QStringLiteral("Apply"), QDialogButtonBox::ApplyRole);
-    ok->setDefault(true);
-    connect(ok, &QPushButton::clicked, this, &TOptionForm::OKExecute);
+    FOK->setDefault(true);
+    connect(FOK, &QPushButton::clicked, this, &TOptionForm::OKExecute);
     connect(cancel, &QPushButton::clicked, this, &TOptionForm::reject);
     connect(FApply, &QPushButton::clicked, this, &TOptionForm::ApplyExecute);
 
@@ -114,6 +114,10 @@ void TOptionForm::PrepareShowing(TOptionPage startPage) {
     CopyLayout(FSetup.LivePrint, FOptionPrint);
     FGeneral->ReloadFiles()->setChecked(FSetup.State.ReopenFilesOption);
     FExplorer->Prepare(FSetup.State.ExplorerPath);
+    // A button focused at the last showing would still be the default:
+    // every showing starts on the category list, with Enter for OK.
+    FOK->setDefault(true);
+    FCategories->setFocus();
 }
 
 TOptionPage TOptionForm::CurrentPage() const { return static_cast<TOptionPage>(FPages->currentIndex()); }

@@ -107,5 +107,6 @@ private:
     TExplorerPage *FExplorer = nullptr;
     TPrintSetupPage *FPrintSetup = nullptr;
     TFileAssociationPage *FFileAssociation = nullptr;
+    QPushButton *FOK = nullptr;
     QPushButton *FApply = nullptr;
 };

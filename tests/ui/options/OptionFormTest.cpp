@@ -108,6 +108,8 @@ TEST_F(OptionFormTest, OpensOnTheCallersPageSwitchesPagesAndClosesWithEscape) {
             EXPECT_EQ(form->CurrentPage(), row.page) << row.action;
             EXPECT_EQ(form->Categories()->currentRow(), row.page) << row.action;
             EXPECT_TRUE(Button(form, QStringLiteral("OK"))->isDefault());
+            EXPECT_FALSE(form->ApplyButton()->isDefault());
+            EXPECT_EQ(form->focusWidget(), form->Categories()) << "Enter is OK, whatever had the focus last time";
             QStringList captions;
             for (int i = 0; i < form->Categories()->count(); ++i) {
                 captions << form->Categories()->item(i)->text();
@@ -117,6 +119,7 @@ TEST_F(OptionFormTest, OpensOnTheCallersPageSwitchesPagesAndClosesWithEscape) {
             }
             EXPECT_EQ(captions, QStringList({"General", "Editor", "Colors", "Explorer", "Print Setup",
                                              "File Association"}));
+            Button(form, QStringLiteral("Apply"))->setFocus();
             QTest::keyClick(form, Qt::Key_Escape);
         });
     EXPECT_EQ(&window->OptionForm(), &window->OptionForm()) << "one dialog for every showing";
