@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFileIconProvider>
 #include <QIconEngine>
 #include <QPainter>
 #include <QPixmap>
@@ -107,4 +108,9 @@ QImage KrelLogo(TLogoTint tint) {
         }
     }
     return image;
+}
+
+QAbstractFileIconProvider *FileTreeIcons() {
+    static QFileIconProvider icons;
+    return &icons;
 }

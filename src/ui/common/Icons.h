@@ -9,6 +9,8 @@
 #include <QImage>
 #include <string_view>
 
+class QAbstractFileIconProvider;
+
 // The icon called `name`: a command ("save", "find-next", "page-first"), an
 // options page ("options-colors"), a bookmark ("bookmark-0" to "bookmark-9"),
 // the program ("krel-edit") or a file type ("krel-edit-sqs", "file-text").
@@ -23,3 +25,8 @@ enum TLogoTint { ltColour, ltGrey };
 // outline (a window can be shaped to it). The grey one has the same
 // lightness and transparency as the coloured one, pixel for pixel.
 QImage KrelLogo(TLogoTint tint);
+
+// The pictures of files and folders in the file trees: the desktop's icon
+// theme, and the style's own pictures where the desktop has none (a file
+// model on its own would show no pictures at all then).
+QAbstractFileIconProvider *FileTreeIcons();

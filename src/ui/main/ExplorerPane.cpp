@@ -4,11 +4,13 @@
 #include <QHeaderView>
 
 #include "FileIO.h"
+#include "Icons.h"
 
 TExplorerPane::TExplorerPane(QWidget *parent) : QTreeView(parent), FModel(new QFileSystemModel(this)) {
     FModel->setNameFilters({QStringLiteral("*.txt"), QStringLiteral("*.sqs"), QStringLiteral("*.krel"),
                             QStringLiteral("*.TXT"), QStringLiteral("*.SQS"), QStringLiteral("*.KREL")});
     FModel->setNameFilterDisables(false);
+    FModel->setIconProvider(FileTreeIcons());
     setModel(FModel);
     for (int c = 1; c < FModel->columnCount(); ++c)
         hideColumn(c);

@@ -6,9 +6,12 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 
+#include "Icons.h"
+
 TExplorerPage::TExplorerPage(QWidget *parent)
     : QWidget(parent), FCurrent(new QLabel(this)), FModel(new QFileSystemModel(this)), FTree(new QTreeView(this)) {
     FModel->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Drives);
+    FModel->setIconProvider(FileTreeIcons());
     // The whole file system, read as its folders are opened.
     FModel->setRootPath(QStringLiteral("/"));
     FTree->setModel(FModel);

@@ -24,6 +24,7 @@
 #include "DialogShows.h"
 #include "EditorPage.h"
 #include "ExplorerPage.h"
+#include "ExplorerPane.h"
 #include "FileAssociationPage.h"
 #include "FindingMarks.h"
 #include "GeneralPage.h"
@@ -34,6 +35,7 @@
 #include "PrintCommands.h"
 #include "PrintPreview.h"
 #include "PrintSetupPage.h"
+#include "SidePanes.h"
 #include "ScintillaEditor.h"
 #include "StoredValue.h"
 #include "WorkspaceState.h"
@@ -257,10 +259,17 @@ TEST_F(OptionFormTest, TheExplorerPageSetsThePanesFolder) {
         auto *model = page->Tree()->model();
         const QModelIndex missions = static_cast<QFileSystemModel *>(model)->index(
             QString::fromStdString(Dir / "missions"));
+        EXPECT_FALSE(model->data(missions, Qt::DecorationRole).value<QIcon>().isNull())
+            << "folders have a picture, with or without an icon theme";
         page->Tree()->setCurrentIndex(missions);
         Button(form, QStringLiteral("OK"))->click();
     });
     EXPECT_EQ(Value(TWorkspaceState::kSettingsKey, "exp_path"), Dir / "missions");
+    const auto *pane = static_cast<QFileSystemModel *>(window->Panes()->Explorer()->model());
+    EXPECT_FALSE(pane->data(pane->index(QString::fromStdString(Dir / "missions/one")), Qt::DecorationRole)
+                     .value<QIcon>()
+                     .isNull())
+        << "the pane's folders have a picture too";
     WithDialog(*window, "OptionAction", [&](TOptionForm *form) {
         EXPECT_EQ(form->Explorer()->CurrentText(), QString::fromStdString("Current: " + Dir / "missions"));
         form->reject();
