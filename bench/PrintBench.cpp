@@ -17,6 +17,7 @@
 #include "FileIO.h"
 #include "HighlightedPrintSource.h"
 #include "MainWindow.h"
+#include "OffscreenBenchmarks.h"
 #include "PagePainter.h"
 #include "PrintCommands.h"
 #include "PrintPreview.h"
@@ -97,11 +98,7 @@ BENCHMARK(BM_PreviewShowsTheFirstPageOfA10000LineScript)->UseManualTime()->Unit(
 BENCHMARK(BM_PaginateA100000LineScript)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char **argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    const int result = RunOffscreenBenchmarks(argc, argv);
     fs::remove_all(kWork);
-    return 0;
+    return result;
 }

@@ -14,6 +14,7 @@
 #include "EditorSearch.h"
 #include "FileIO.h"
 #include "MainWindow.h"
+#include "OffscreenBenchmarks.h"
 #include "ScintillaEditor.h"
 #include "SearchSession.h"
 #include "SourceGenerator.h"
@@ -150,11 +151,7 @@ BENCHMARK(BM_CountAllOfOneHundredThousandMatchesInTenMegabytes)->Unit(benchmark:
 BENCHMARK(BM_FindNextToTheEndOfAFiftyMegabyteMission)->Unit(benchmark::kMillisecond)->Iterations(30);
 
 int main(int argc, char **argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    const int result = RunOffscreenBenchmarks(argc, argv);
     fs::remove_all(kWork);
-    return 0;
+    return result;
 }
