@@ -29,6 +29,7 @@
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -40,48 +41,42 @@ double MsSince(TClock::time_point start) {
 
 int IgnoreXErrors(Display *, XErrorEvent *) { return 0; }
 
-// The process id a window says it belongs to (_NET_WM_PID), or 0.
-long WindowPid(Display *display, Window window) {
-    const Atom pidAtom = XInternAtom(display, "_NET_WM_PID", True);
-    if (pidAtom == None)
-        return 0;
+// The 32-bit items of a window's property (at most maxItems), or none when
+// the atom is unknown or the window does not have it.
+std::vector<unsigned long> PropertyItems(Display *display, Window window, const char *name, Atom itemType,
+                                         long maxItems) {
+    std::vector<unsigned long> values;
+    const Atom property = XInternAtom(display, name, True);
+    if (property == None)
+        return values;
     Atom type = None;
     int format = 0;
     unsigned long items = 0;
     unsigned long after = 0;
     unsigned char *data = nullptr;
-    long pid = 0;
-    if (XGetWindowProperty(display, window, pidAtom, 0, 1, False, XA_CARDINAL, &type, &format, &items, &after, &data) ==
-            Success &&
-        data && items == 1 && format == 32)
-        pid = static_cast<long>(*reinterpret_cast<unsigned long *>(data));
+    if (XGetWindowProperty(display, window, property, 0, maxItems, False, itemType, &type, &format, &items, &after,
+                           &data) == Success &&
+        data && format == 32) {
+        const auto *first = reinterpret_cast<const unsigned long *>(data);
+        values.assign(first, first + items);
+    }
     if (data)
         XFree(data);
-    return pid;
+    return values;
+}
+
+// The process id a window says it belongs to (_NET_WM_PID), or 0.
+long WindowPid(Display *display, Window window) {
+    const std::vector<unsigned long> pid = PropertyItems(display, window, "_NET_WM_PID", XA_CARDINAL, 1);
+    return pid.size() == 1 ? static_cast<long>(pid.front()) : 0;
 }
 
 // Whether a window says it is a splash window (_NET_WM_WINDOW_TYPE_SPLASH):
 // a program's splash is not the window the user works in.
 bool IsSplash(Display *display, Window window) {
-    const Atom typeAtom = XInternAtom(display, "_NET_WM_WINDOW_TYPE", True);
-    const Atom splashAtom = XInternAtom(display, "_NET_WM_WINDOW_TYPE_SPLASH", True);
-    if (typeAtom == None || splashAtom == None)
-        return false;
-    Atom type = None;
-    int format = 0;
-    unsigned long items = 0;
-    unsigned long after = 0;
-    unsigned char *data = nullptr;
-    bool splash = false;
-    if (XGetWindowProperty(display, window, typeAtom, 0, 16, False, XA_ATOM, &type, &format, &items, &after, &data) ==
-            Success &&
-        data && format == 32) {
-        const auto *types = reinterpret_cast<const unsigned long *>(data);
-        splash = std::find(types, types + items, splashAtom) != types + items;
-    }
-    if (data)
-        XFree(data);
-    return splash;
+    const Atom splash = XInternAtom(display, "_NET_WM_WINDOW_TYPE_SPLASH", True);
+    const std::vector<unsigned long> types = PropertyItems(display, window, "_NET_WM_WINDOW_TYPE", XA_ATOM, 16);
+    return splash != None && std::find(types.begin(), types.end(), splash) != types.end();
 }
 
 // Whether the top strip of the window shows more than three colours.
