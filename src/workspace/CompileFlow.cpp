@@ -87,19 +87,19 @@ bool TCompileFlow::Compile(const TMemoInfo &document) {
 }
 
 void TCompileFlow::ShowErrorList(const TKRELErrorMessages &diagnostics, int index) {
-    FErrorLines.clear();
+    std::vector<std::string> lines;
     bool visible = false;
     if (FWorkspace.IsValid(index)) {
         TMemoInfo &document = FWorkspace.Document(index);
         document.Diagnostics = diagnostics;
         visible = !diagnostics.empty();
-        FillErrorLines(document, diagnostics);
+        lines = ErrorLines(document, diagnostics);
         if (visible) {
             document.ErrorLinesMarked = true;
             document.Editor->Repaint();
         }
     }
-    FView.ErrorListChanged(FErrorLines, visible);
+    FView.ErrorListChanged(lines, visible);
 }
 
 void TCompileFlow::ShowLiveFindings(const TKRELErrorMessages &diagnostics, int index) {
@@ -109,17 +109,18 @@ void TCompileFlow::ShowLiveFindings(const TKRELErrorMessages &diagnostics, int i
     document.Diagnostics = diagnostics;
     if (index != FWorkspace.CurrentDocument())
         return;
-    FErrorLines.clear();
-    FillErrorLines(document, diagnostics);
-    FView.ErrorListRefreshed(FErrorLines);
+    FView.ErrorListRefreshed(ErrorLines(document, diagnostics));
 }
 
-void TCompileFlow::FillErrorLines(const TMemoInfo &document, const TKRELErrorMessages &diagnostics) {
+std::vector<std::string> TCompileFlow::ErrorLines(const TMemoInfo &document, const TKRELErrorMessages &diagnostics) {
     const std::size_t slash = document.FileName.find_last_of('/');
     const std::string name =
         PathToText(slash == std::string::npos ? document.FileName : document.FileName.substr(slash + 1));
+    std::vector<std::string> lines;
+    lines.reserve(diagnostics.size());
     for (const TKRELErrorMessage &message : diagnostics)
-        FErrorLines.push_back(ErrorListLine(message, name));
+        lines.push_back(ErrorListLine(message, name));
+    return lines;
 }
 
 std::vector<std::pair<int, TColor>> LineColours(const TMemoInfo &document) {

@@ -31,7 +31,6 @@ public:
     // list shows it when that document is current, without being shown or
     // hidden, and the document's lines are not painted.
     void ShowLiveFindings(const TKRELErrorMessages &diagnostics, int index);
-    const std::vector<std::string> &ErrorListLines() const { return FErrorLines; }
     // Moves the caret to the line of the current document's diagnostic item.
     void JumpToDiagnostic(int item);
 
@@ -39,13 +38,12 @@ private:
     // Compiles the document into FDiagnostics: the compiler's and the label check's findings.
     bool Compile(const TMemoInfo &document);
     // The error list's lines for diagnostics of document.
-    void FillErrorLines(const TMemoInfo &document, const TKRELErrorMessages &diagnostics);
+    static std::vector<std::string> ErrorLines(const TMemoInfo &document, const TKRELErrorMessages &diagnostics);
 
     TWorkspace &FWorkspace;
     TPrompt &FPrompt;
     TWorkspaceView &FView;
     TKRELCompiler &FCompiler;
-    std::vector<std::string> FErrorLines;
     TKRELErrorMessages FDiagnostics;
 };
 
